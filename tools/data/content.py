@@ -35,45 +35,46 @@ THEMES = [
 
 # BallInfo, one list per theme id: (ballName, price, look). Ids run 1.. over
 # the whole table in this order and index runs 1.. within each set. The look
-# is for the pawn artist and for docs/data.md; it is not a column.
+# is not a column: it says what the pawn picture LudoPawn_<theme>_<index>.png
+# shows, as drawn from tools/art/palette.py, so name and picture agree.
 BALL_SETS = {
-    1: [  # Meadow: everyday patterns in fresh greens and cream
-        ("Classic", 0, "plain glossy ivory ball, soft grey shading, one white highlight"),
-        ("Stripes", 300, "ivory ball with two broad leaf-green bands around the middle"),
-        ("Polka", 600, "cream ball covered in round grass-green dots"),
-        ("Daisy", 1000, "pale green ball with one white daisy (yellow centre) on its face"),
-        ("Ladybug", 1500, "glossy red ball, black centre line and six black spots"),
-        ("Honeybee", 2500, "golden ball with three black stripes and a hint of wings"),
+    1: [  # Meadow: garden materials
+        ("Classic", 0, "solid glossy leaf green"),
+        ("Stripes", 300, "green with cream bands around it"),
+        ("Ladybug", 600, "glossy red with black dots"),
+        ("Oakwood", 1000, "warm brown wood with darker grain"),
+        ("Jade", 1500, "pale green marble with dark green veins"),
+        ("Daisy", 2500, "sky blue with a white daisy, yellow centre"),
     ],
-    2: [  # Ocean: water, stone and shell materials in blues and pearl
-        ("Bubble", 0, "translucent sky-blue ball with a large round reflection"),
-        ("Wave", 500, "deep-blue ball with white curling wave lines across it"),
-        ("Pebble", 900, "smooth matt grey-blue river stone with faint speckles"),
-        ("Seashell", 1400, "peach scallop-shell ball with radiating ribs"),
-        ("Coral", 2000, "pink-orange ball with a branching coral texture"),
-        ("Pearl", 3000, "iridescent white pearl, pink-to-blue sheen"),
-        ("Starfish", 4500, "turquoise ball with an orange five-armed star on its face"),
+    2: [  # Ocean: water and shore
+        ("Lagoon", 0, "solid glossy sea blue"),
+        ("Wave", 500, "deep blue with pale blue wave bands"),
+        ("Bubbles", 900, "teal with pale round bubbles"),
+        ("Pearl", 1400, "iridescent white pearl with a blue and pink sheen"),
+        ("Seaglass", 2000, "aqua marble with teal veins"),
+        ("Aquamarine", 3000, "faceted cyan gem"),
+        ("Beach Ball", 4500, "white, red, blue and yellow beach-ball segments"),
     ],
-    3: [  # Candy: sweets, sugar and glass in bright pastels
-        ("Gumdrop", 0, "pink gumdrop, sugar-dusted matt surface"),
-        ("Swirl", 700, "lollipop spiral of white and raspberry red"),
-        ("Sprinkles", 1200, "chocolate-brown ball covered in short rainbow sprinkles"),
-        ("Peppermint", 1800, "white ball with red pinwheel segments, like a mint"),
-        ("Jellybean", 2600, "translucent lime-green jelly with a bright gloss"),
-        ("Bonbon", 3600, "gold-foil wrapped sweet, crinkled metallic shine"),
-        ("Marble", 5000, "clear glass marble with a blue-and-orange twist inside"),
-        ("Rainbow", 7000, "glossy ball in bands of all rainbow colours"),
+    3: [  # Candy: sweets
+        ("Bubblegum", 0, "solid glossy bubblegum pink"),
+        ("Swirl", 700, "white and red lollipop swirl"),
+        ("Sprinkles", 1200, "chocolate brown with rainbow sprinkles"),
+        ("Taffy", 1800, "pink marble with purple veins"),
+        ("Rock Candy", 2600, "faceted pink gem"),
+        ("Gingham", 3600, "pink and white checks"),
+        ("Sweetheart", 5000, "pale pink with red hearts"),
+        ("Rose Gold", 7000, "polished rose-gold metal"),
     ],
-    4: [  # Night: light on dark, metal and gems on deep navy
-        ("Moonglow", 0, "pale cream moon ball with soft grey craters and a faint glow"),
-        ("Starry", 1000, "navy ball dotted with small white and yellow stars"),
-        ("Comet", 1600, "dark-blue ball with a bright comet streak and tail across it"),
-        ("Lantern", 2400, "warm orange paper-lantern ball with thin ribs, glowing"),
-        ("Chrome", 3400, "polished silver metal ball mirroring a dark sky"),
-        ("Neon", 4600, "black ball with a glowing cyan and magenta ring around it"),
-        ("Nebula", 6000, "purple-and-teal cloud swirl with tiny stars"),
-        ("Aurora", 8000, "dark ball with green-to-violet aurora ribbons"),
-        ("Diamond", 10000, "faceted clear gem ball with sparkling blue-white light"),
+    4: [  # Night: sky and treasure
+        ("Midnight", 0, "solid glossy indigo"),
+        ("Royal", 1000, "navy with gold bands"),
+        ("Starry", 1600, "dark night blue with pale gold stars"),
+        ("Gold Rush", 2400, "polished gold metal"),
+        ("Chrome", 3400, "polished silver metal"),
+        ("Galaxy", 4600, "deep violet galaxy swirl with pink and blue clouds and white stars"),
+        ("Amethyst", 6000, "faceted purple gem"),
+        ("Full Moon", 8000, "matt cream moon with grey craters"),
+        ("Lava", 10000, "dark rock with glowing orange and yellow cracks"),
     ],
 }
 
