@@ -193,4 +193,3 @@ def write_wav(path, signal):
         w.setsampwidth(2)
         w.setframerate(SAMPLE_RATE)
         w.writeframes(bytes(frames))
-
