@@ -1,0 +1,11 @@
+# Third-party libraries, all from Debian packages (see README).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+find_package(SQLite3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest)
+find_package(benchmark QUIET)
+find_package(JNI QUIET)

@@ -1,0 +1,142 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+
+namespace frond {
+
+ActionManager::ActionManager() = default;
+ActionManager::~ActionManager() = default;
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    for (const Entry& entry : entries_) {
+        if (!entry.removed && entry.action.get() == action) {
+            log::error("ActionManager: action %p is already running", static_cast<void*>(action));
+            return;
+        }
+    }
+    entries_.push_back(Entry{action, target, false, updating_});
+    if (paused) targets_[target].paused = true;
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action) {
+    for (Entry& entry : entries_) {
+        if (!entry.removed && entry.action.get() == action) {
+            entry.removed = true;
+            action->stop();
+        }
+    }
+    if (!updating_) collectGarbage();
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    for (Entry& entry : entries_) {
+        if (!entry.removed && entry.target == target) {
+            entry.removed = true;
+            entry.action->stop();
+        }
+    }
+    targets_.erase(target);
+    if (!updating_) collectGarbage();
+}
+
+void ActionManager::removeActionByTag(int tag, const Node* target) {
+    for (Entry& entry : entries_) {
+        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
+            entry.removed = true;
+            entry.action->stop();
+            break;
+        }
+    }
+    if (!updating_) collectGarbage();
+}
+
+void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
+    for (Entry& entry : entries_) {
+        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
+            entry.removed = true;
+            entry.action->stop();
+        }
+    }
+    if (!updating_) collectGarbage();
+}
+
+void ActionManager::removeAllActions() {
+    for (Entry& entry : entries_) {
+        if (!entry.removed) {
+            entry.removed = true;
+            entry.action->stop();
+        }
+    }
+    targets_.clear();
+    if (!updating_) collectGarbage();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    for (const Entry& entry : entries_) {
+        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) return entry.action.get();
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return !e.removed && e.target == target;
+    }));
+}
+
+std::size_t ActionManager::getNumberOfRunningActions() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
+}
+
+void ActionManager::pauseTarget(const Node* target) { targets_[target].paused = true; }
+
+void ActionManager::resumeTarget(const Node* target) {
+    auto it = targets_.find(target);
+    if (it != targets_.end()) it->second.paused = false;
+}
+
+bool ActionManager::isPaused(const Node* target) const {
+    auto it = targets_.find(target);
+    return it != targets_.end() && it->second.paused;
+}
+
+void ActionManager::collectGarbage() {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
+                   entries_.end());
+}
+
+void ActionManager::update(float dt) {
+    updating_ = true;
+    // Index-based: call-backs may append entries (which wait for the next frame).
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].removed || entries_[i].pending || isPaused(entries_[i].target)) continue;
+        RefPtr<Action> action = entries_[i].action;  // keeps it alive if a call-back stops it
+        action->step(dt);
+        // The entry may have been removed (and the vector grown) during step().
+        Entry& entry = entries_[i];
+        if (!entry.removed && action->isDone()) {
+            entry.removed = true;
+            action->stop();
+        }
+    }
+    for (Entry& entry : entries_) entry.pending = false;
+    updating_ = false;
+    collectGarbage();
+}
+
+double ActionManager::timeToNextEvent() const {
+    double next = Action::kNoEvent;
+    for (const Entry& entry : entries_) {
+        if (entry.removed || isPaused(entry.target)) continue;
+        next = std::min(next, entry.action->timeToNextEvent());
+    }
+    return next;
+}
+
+}  // namespace frond

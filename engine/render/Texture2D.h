@@ -1,0 +1,44 @@
+#pragma once
+// Texture2D: a decoded RGBA picture.
+//
+// The pixels stay in memory (headless runs never need a GPU copy); a backend
+// uploads them on first draw and keeps the upload. A grayscale copy is made on
+// first request, for the gray state of sprites and buttons.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Size.h"
+
+namespace frond {
+
+class Texture2D : public Ref {
+public:
+    // Decodes PNG or JPEG bytes; null (with one log line naming `name`) when they are not a picture.
+    static Texture2D* createWithImageData(const unsigned char* bytes, std::size_t size, const std::string& name);
+    // Takes a copy of `width` × `height` RGBA pixels (row-major, top row first).
+    static Texture2D* createWithRGBA(int width, int height, const std::uint32_t* pixels, const std::string& name);
+
+    ~Texture2D() override;
+
+    int getPixelsWide() const;
+    int getPixelsHigh() const;
+    Size getContentSize() const { return Size(static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh())); }
+    const std::string& getName() const { return name_; }
+    // RGBA of one pixel (tests, hit tests on pictures).
+    Color4B getPixel(int x, int y) const;
+
+    // Backend access (engine/render only).
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+private:
+    Texture2D();
+    std::unique_ptr<Impl> impl_;
+    std::string name_;
+};
+
+}  // namespace frond

@@ -1,0 +1,235 @@
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/View.h"
+#include "engine/render/sdl/TextureImpl.h"
+
+namespace frond {
+
+namespace {
+std::uint64_t nextGeneration = 1;
+std::uint64_t liveGeneration = 0;
+
+SDL_BlendMode toSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+}  // namespace
+
+std::uint64_t liveRendererGeneration() { return liveGeneration; }
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, View* view)
+    : renderer_(renderer), target_(target), view_(view), generation_(nextGeneration++) {
+    liveGeneration = generation_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer* SdlRenderer::createForWindow(SDL_Window* window, View* view) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        log::error("SdlRenderer: cannot create a renderer (%s)", SDL_GetError());
+        return nullptr;
+    }
+    return new SdlRenderer(renderer, nullptr, view);
+}
+
+SdlRenderer* SdlRenderer::createOffscreen(View* view) {
+    const int w = std::max(1, static_cast<int>(view->getFrameSize().width));
+    const int h = std::max(1, static_cast<int>(view->getFrameSize().height));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log::error("SdlRenderer: cannot create an off-screen surface of %dx%d (%s)", w, h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        log::error("SdlRenderer: cannot create a software renderer (%s)", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return new SdlRenderer(renderer, surface, view);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (liveGeneration == generation_) liveGeneration = 0;  // its uploads die with it
+    SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+}
+
+const char* SdlRenderer::getBackendName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+}
+
+void SdlRenderer::resizeOffscreen() {
+    if (!target_) return;
+    const int w = std::max(1, static_cast<int>(view_->getFrameSize().width));
+    const int h = std::max(1, static_cast<int>(view_->getFrameSize().height));
+    if (target_->w == w && target_->h == h) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(target_);
+    renderer_ = renderer;
+    target_ = surface;
+    generation_ = nextGeneration++;
+    liveGeneration = generation_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::beginFrame() {
+    copies_ = geometries_ = 0;
+    clipStack_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    if (!target_) SDL_RenderPresent(renderer_);
+}
+
+SDL_FPoint SdlRenderer::toPixels(const Vec2& world) const {
+    const Vec2 p = view_->worldToPixel(world);
+    return SDL_FPoint{p.x, p.y};
+}
+
+void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const AffineTransform& nodeToWorld,
+                              const Rect& destination, const Color4B& color, bool flipX, bool flipY, bool gray,
+                              BlendMode blend) {
+    if (!texture || color.a == 0) return;
+    SDL_Texture* sdlTexture = texture->impl().textureFor(renderer_, generation_, gray);
+    if (!sdlTexture) return;
+    SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
+
+    if (nodeToWorld.isAxisAligned()) {
+        // Fast path: one copy. Negative scales become flips.
+        const Vec2 p0 = view_->worldToPixel(nodeToWorld.apply(destination.origin));
+        const Vec2 p1 = view_->worldToPixel(
+            nodeToWorld.apply(Vec2(destination.getMaxX(), destination.getMaxY())));
+        SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        bool mirrorX = flipX != (p1.x < p0.x);
+        bool mirrorY = flipY != (p1.y > p0.y);  // pixel y grows downwards
+        const SDL_Rect src{static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                           static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+        SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(sdlTexture, color.a);
+        const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        ++copies_;
+        return;
+    }
+
+    const float tw = static_cast<float>(texture->getPixelsWide());
+    const float th = static_cast<float>(texture->getPixelsHigh());
+    float u0 = source.getMinX() / tw, u1 = source.getMaxX() / tw;
+    float v0 = source.getMinY() / th, v1 = source.getMaxY() / th;  // v0: top row of the source
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    const SDL_Color c{color.r, color.g, color.b, color.a};
+    const Vec2 corners[4] = {{destination.getMinX(), destination.getMinY()},
+                             {destination.getMaxX(), destination.getMinY()},
+                             {destination.getMaxX(), destination.getMaxY()},
+                             {destination.getMinX(), destination.getMaxY()}};
+    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{toPixels(nodeToWorld.apply(corners[i])), c, uv[i]};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
+    ++geometries_;
+}
+
+void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                                bool gray, BlendMode blend) {
+    if (vertices.empty()) return;
+    SDL_Texture* sdlTexture = texture ? texture->impl().textureFor(renderer_, generation_, gray) : nullptr;
+    if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
+    std::vector<SDL_Vertex> sdlVertices;
+    sdlVertices.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        sdlVertices.push_back(
+            SDL_Vertex{toPixels(v.position), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}});
+    }
+    SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    ++geometries_;
+}
+
+void SdlRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& color) {
+    if (color.a == 0) return;
+    if (nodeToWorld.isAxisAligned()) {
+        const Vec2 p0 = view_->worldToPixel(nodeToWorld.apply(rect.origin));
+        const Vec2 p1 = view_->worldToPixel(nodeToWorld.apply(Vec2(rect.getMaxX(), rect.getMaxY())));
+        SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        ++copies_;
+        return;
+    }
+    std::vector<Vertex> vertices = {{nodeToWorld.apply(rect.origin), {}, color},
+                                    {nodeToWorld.apply(Vec2(rect.getMaxX(), rect.getMinY())), {}, color},
+                                    {nodeToWorld.apply(Vec2(rect.getMaxX(), rect.getMaxY())), {}, color},
+                                    {nodeToWorld.apply(Vec2(rect.getMinX(), rect.getMaxY())), {}, color}};
+    drawTriangles(nullptr, vertices, {0, 1, 2, 0, 2, 3}, false, BlendMode::Alpha);
+}
+
+void SdlRenderer::pushClipRect(const Rect& worldRect) {
+    const Vec2 p0 = view_->worldToPixel(worldRect.origin);
+    const Vec2 p1 = view_->worldToPixel(Vec2(worldRect.getMaxX(), worldRect.getMaxY()));
+    SDL_Rect r{static_cast<int>(std::lround(std::min(p0.x, p1.x))), static_cast<int>(std::lround(std::min(p0.y, p1.y))),
+               0, 0};
+    r.w = static_cast<int>(std::lround(std::max(p0.x, p1.x))) - r.x;
+    r.h = static_cast<int>(std::lround(std::max(p0.y, p1.y))) - r.y;
+    if (!clipStack_.empty()) {
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&clipStack_.back(), &r, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
+        r = both;
+    }
+    clipStack_.push_back(r);
+    applyClip();
+}
+
+void SdlRenderer::popClipRect() {
+    if (!clipStack_.empty()) clipStack_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    if (clipStack_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r = clipStack_.back();
+    // SDL treats an empty clip rectangle as "no clipping": clip to a pixel off-screen instead.
+    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    // Screenshots are opaque, like the screen.
+    if (ok) {
+        auto* row = static_cast<std::uint8_t*>(shot->pixels);
+        for (int y = 0; y < h; ++y, row += shot->pitch) {
+            for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
+        }
+        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    }
+    if (!ok) log::error("SdlRenderer: cannot write screenshot %s (%s)", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace frond

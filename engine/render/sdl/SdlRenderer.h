@@ -1,0 +1,58 @@
+#pragma once
+// The SDL_Renderer backend: draws into a window (GL renderer, software fallback)
+// or into an off-screen software surface for headless screenshots.
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace frond {
+
+class View;
+
+class SdlRenderer final : public Renderer {
+public:
+    // A renderer for a window; null (logged) when SDL cannot make one.
+    static SdlRenderer* createForWindow(SDL_Window* window, View* view);
+    // A software renderer on a new off-screen surface of the view's frame size.
+    static SdlRenderer* createOffscreen(View* view);
+    ~SdlRenderer() override;
+
+    void beginFrame() override;
+    void endFrame() override;
+    void drawTexture(Texture2D* texture, const Rect& sourcePixels, const AffineTransform& nodeToWorld,
+                     const Rect& destination, const Color4B& color, bool flipX, bool flipY, bool gray,
+                     BlendMode blend) override;
+    void drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                       bool gray, BlendMode blend) override;
+    void drawSolidRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& color) override;
+    void pushClipRect(const Rect& worldRect) override;
+    void popClipRect() override;
+    bool saveScreenshot(const std::string& path) override;
+
+    SDL_Renderer* getSdlRenderer() const { return renderer_; }
+    const char* getBackendName() const;
+    // The off-screen surface resized with the view (window resizes are SDL's).
+    void resizeOffscreen();
+    // Quads drawn through the fast copy path and through geometry since the frame began.
+    int getCopyCount() const { return copies_; }
+    int getGeometryCount() const { return geometries_; }
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, View* view);
+    SDL_FPoint toPixels(const Vec2& world) const;
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;  // off-screen surface, owned; null for a window
+    View* view_;
+    std::uint64_t generation_;
+    std::vector<SDL_Rect> clipStack_;  // pixel rectangles, already intersected
+    int copies_ = 0;
+    int geometries_ = 0;
+};
+
+}  // namespace frond

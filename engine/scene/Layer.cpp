@@ -1,0 +1,94 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+namespace frond {
+
+bool Layer::init() {
+    if (!Node::init()) return false;
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+void Layer::setTouchEnabled(bool enabled) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (!enabled) {
+        if (touchListener_) dispatcher->removeEventListener(touchListener_);
+        touchListener_ = nullptr;
+        return;
+    }
+    if (touchListener_) return;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallowTouches_);
+    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    touchListener_ = listener;
+}
+
+void Layer::setSwallowsTouches(bool swallow) {
+    swallowTouches_ = swallow;
+    if (touchListener_) touchListener_->setSwallowTouches(swallow);
+}
+
+void Layer::setKeyboardEnabled(bool enabled) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (!enabled) {
+        if (keyboardListener_) dispatcher->removeEventListener(keyboardListener_);
+        keyboardListener_ = nullptr;
+        return;
+    }
+    if (keyboardListener_) return;
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyPressed = [this](KeyCode k, Event* e) { onKeyPressed(k, e); };
+    listener->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    keyboardListener_ = listener;
+}
+
+LayerColor* LayerColor::create() {
+    const Size win = Director::getInstance()->getWinSize();
+    return create(Color4B(0, 0, 0, 0), win.width, win.height);
+}
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    const Size win = Director::getInstance()->getWinSize();
+    return create(color, win.width, win.height);
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+    auto* layer = new (std::nothrow) LayerColor();
+    if (layer && layer->initWithColor(color, width, height)) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool LayerColor::init() {
+    const Size win = Director::getInstance()->getWinSize();
+    return initWithColor(Color4B(0, 0, 0, 0), win.width, win.height);
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    if (!Layer::init()) return false;
+    setColor(color.rgb());
+    setOpacity(color.a);
+    setContentSize(Size(width, height));
+    return true;
+}
+
+void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    const Color3B c = getDisplayedColor();
+    renderer.drawSolidRect(nodeToWorld, Rect(Vec2(), getContentSize()), Color4B(c, getDisplayedOpacity()));
+}
+
+}  // namespace frond

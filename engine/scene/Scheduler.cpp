@@ -1,0 +1,150 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+namespace frond {
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* target) const {
+    for (const Timer& timer : timers_) {
+        if (!timer.removed && timer.target == target && timer.key == key) return const_cast<Timer*>(&timer);
+    }
+    return nullptr;
+}
+
+void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
+    if (Timer* existing = findTimer(key, target)) existing->removed = true;
+    Timer timer{target,
+                key,
+                std::move(callback),
+                std::max(0.0, static_cast<double>(interval)),
+                std::max(0.0, static_cast<double>(delay)),
+                repeat,
+                0,
+                0,
+                delay > 0,
+                false,
+                nextGeneration_++};
+    timers_.push_back(std::move(timer));
+    if (paused) pausedTargets_.insert(target);
+    if (updateDepth_ == 0) collectGarbage();
+}
+
+void Scheduler::unschedule(const std::string& key, const void* target) {
+    if (Timer* timer = findTimer(key, target)) {
+        timer->removed = true;
+        if (updateDepth_ == 0) collectGarbage();
+    }
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const { return findTimer(key, target) != nullptr; }
+
+void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback update, NextEventQuery nextEvent) {
+    unscheduleUpdate(target);
+    UpdateEntry entry{target, priority, std::move(update), std::move(nextEvent)};
+    auto position = std::find_if(updates_.begin(), updates_.end(),
+                                 [&](const UpdateEntry& e) { return e.priority > priority; });
+    updates_.insert(position, std::move(entry));
+    if (paused) pausedTargets_.insert(target);
+}
+
+void Scheduler::unscheduleUpdate(const void* target) {
+    for (UpdateEntry& entry : updates_) {
+        if (entry.target == target) entry.removed = true;
+    }
+    if (updateDepth_ == 0) collectGarbage();
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+    for (Timer& timer : timers_) {
+        if (timer.target == target) timer.removed = true;
+    }
+    for (UpdateEntry& entry : updates_) {
+        if (entry.target == target) entry.removed = true;
+    }
+    pausedTargets_.erase(target);
+    if (updateDepth_ == 0) collectGarbage();
+}
+
+void Scheduler::unscheduleAll() {
+    for (Timer& timer : timers_) timer.removed = true;
+    for (UpdateEntry& entry : updates_) entry.removed = true;
+    pausedTargets_.clear();
+    if (updateDepth_ == 0) collectGarbage();
+}
+
+void Scheduler::pauseTarget(const void* target) { pausedTargets_.insert(target); }
+void Scheduler::resumeTarget(const void* target) { pausedTargets_.erase(target); }
+bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.count(target) != 0; }
+
+void Scheduler::collectGarbage() {
+    timers_.remove_if([](const Timer& t) { return t.removed; });
+    updates_.remove_if([](const UpdateEntry& e) { return e.removed; });
+}
+
+void Scheduler::update(float dt) {
+    const double step = std::max(0.0f, dt);
+    totalTime_ += step;
+    ++updateDepth_;
+
+    // Entries added during this pass wait for the next frame.
+    const auto updatesEnd = updates_.end();
+    std::size_t updateCount = updates_.size();
+    auto updateIt = updates_.begin();
+    for (std::size_t i = 0; i < updateCount && updateIt != updatesEnd; ++i, ++updateIt) {
+        if (updateIt->removed || isTargetPaused(updateIt->target)) continue;
+        Callback update = updateIt->update;  // the entry may be replaced while it runs
+        update(dt);
+    }
+
+    std::size_t timerCount = timers_.size();
+    auto timerIt = timers_.begin();
+    for (std::size_t i = 0; i < timerCount && timerIt != timers_.end(); ++i, ++timerIt) {
+        Timer& timer = *timerIt;
+        if (timer.removed || isTargetPaused(timer.target)) continue;
+        timer.elapsed += step;
+        // A long frame can make an interval timer due more than once; run it for each.
+        while (!timer.removed && !isTargetPaused(timer.target)) {
+            const double due = timer.waitingDelay ? timer.delay : timer.interval;
+            if (timer.elapsed + kTimeEpsilon < due) break;
+            const double ran = timer.interval > 0 || timer.waitingDelay ? due : timer.elapsed;
+            timer.elapsed = std::max(0.0, timer.elapsed - ran);
+            timer.waitingDelay = false;
+            const bool last = timer.repeat != kRepeatForever && timer.timesRun >= timer.repeat;
+            ++timer.timesRun;
+            const std::uint64_t generation = timer.generation;
+            Callback callback = timer.callback;
+            if (last) timer.removed = true;
+            callback(static_cast<float>(ran));
+            if (timer.removed || timer.generation != generation || timer.interval <= 0) break;
+        }
+    }
+
+    --updateDepth_;
+    if (updateDepth_ == 0) collectGarbage();
+}
+
+double Scheduler::timeToNextEvent() const {
+    double next = kNoEvent;
+    for (const Timer& timer : timers_) {
+        if (timer.removed || isTargetPaused(timer.target)) continue;
+        const double due = timer.waitingDelay ? timer.delay : timer.interval;
+        next = std::min(next, std::max(0.0, due - timer.elapsed));
+    }
+    for (const UpdateEntry& entry : updates_) {
+        if (entry.removed || isTargetPaused(entry.target) || !entry.nextEvent) continue;
+        next = std::min(next, std::max(0.0, entry.nextEvent()));
+    }
+    return next;
+}
+
+bool Scheduler::hasContinuousUpdates() const {
+    return std::any_of(updates_.begin(), updates_.end(), [this](const UpdateEntry& e) {
+        return !e.removed && !e.nextEvent && !isTargetPaused(e.target);
+    });
+}
+
+}  // namespace frond
