@@ -1,0 +1,78 @@
+#pragma once
+// TimelineManager: plays the named timelines of one layout file.
+//
+// A timeline has a duration, keyframes on the properties of nodes of the file
+// (position, scale, rotation, opacity, colour, visibility, sprite frame) with
+// easing, optional call-backs at given times and an optional chained timeline
+// that starts when it ends. Playing a timeline stops the one running. When a
+// timeline ends, the delegate hears its name (before any chained timeline
+// starts). Time comes from the Director's scheduler; the fast clock jumps
+// straight to the next call-back or end.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace frond {
+
+class Node;
+class TimelineManagerDelegate;
+struct TimelineData;  // parsed timelines (engine/layout internals)
+
+class TimelineManager : public Ref {
+public:
+    static TimelineManager* create();
+    ~TimelineManager() override;
+
+    // Starts the timeline `name` from its beginning; unknown names log one line and do nothing.
+    void runAnimationsForSequenceNamed(const std::string& name);
+    // The same, starting `seconds` into the timeline.
+    void runAnimationsForSequenceNamedTweenDuration(const std::string& name, float seconds);
+    // Stops the running timeline where it is (no completion).
+    void stopAnimations();
+    // The running timeline's name, or "".
+    const std::string& getRunningSequenceName() const { return running_; }
+    bool hasSequenceNamed(const std::string& name) const;
+    float getSequenceDuration(const std::string& name) const;
+    std::vector<std::string> getSequenceNames() const;
+    // The timeline played when the file is loaded, or "".
+    std::string getAutoPlaySequenceName() const;
+
+    // Not retained: the delegate is normally the object that owns this manager.
+    void setDelegate(TimelineManagerDelegate* delegate) { delegate_ = delegate; }
+    TimelineManagerDelegate* getDelegate() const { return delegate_; }
+    // Receives the named call-backs of timelines.
+    void setCallbackHandler(std::function<void(const std::string& timeline, const std::string& callback)> handler) {
+        callbackHandler_ = std::move(handler);
+    }
+
+    Node* getRootNode() const { return rootNode_; }
+
+    // Used by the layout reader.
+    void setRootNode(Node* root) { rootNode_ = root; }
+    void setTimelines(std::shared_ptr<const TimelineData> timelines);
+    const TimelineData* getTimelines() const { return timelines_.get(); }
+
+private:
+    TimelineManager() = default;
+    void start(const std::string& name, double startTime);
+    void update(float dt);
+    double timeToNextEvent() const;
+    void apply(double time);
+    void finish();
+
+    std::shared_ptr<const TimelineData> timelines_;
+    Node* rootNode_ = nullptr;  // not owned: the root owns the manager (through UiBase or its user object)
+    TimelineManagerDelegate* delegate_ = nullptr;
+    std::function<void(const std::string&, const std::string&)> callbackHandler_;
+    std::string running_;
+    int runningIndex_ = -1;
+    double elapsed_ = 0;
+    std::size_t nextCallback_ = 0;
+    bool scheduled_ = false;
+};
+
+}  // namespace frond
