@@ -4,8 +4,10 @@
 // Relative names are resolved against the search paths (rooted at the assets
 // folder); absolute names are used as they are. Every read goes through
 // readBytes(), which hands the raw bytes to the decryption hook before anyone
-// parses them. A missing file reads as empty and logs one line naming it.
-// Writes of player-owned files are atomic: a temporary file, then a rename.
+// parses them. A missing file reads as empty and logs one line naming it
+// ("FileUtils: cannot open <name>: ..."); so does a folder, an unreadable file and a
+// file over 256 MiB. Writes of player-owned files are atomic: a temporary file in
+// the same folder, fsync, then a rename. Nothing is cached between calls.
 
 #include <string>
 #include <vector>
@@ -22,32 +24,44 @@ public:
     void setAssetRoot(const std::string& directory);
     const std::string& getAssetRoot() const { return assetRoot_; }
     // Further folders searched after the asset root, in order; relative entries are
-    // taken relative to the asset root.
+    // taken relative to the asset root. `front` puts a folder first among these (the
+    // asset root is always searched first). A folder already listed is not added twice.
     void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
-    // The full path of an existing file, or "" when it exists nowhere.
+    // The full path of an existing regular file, or "" when it exists nowhere (folders
+    // do not count). Absolute names come back as they are when the file exists.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
+    // Whether a folder of that name exists (absolute, or below a search path).
     bool isDirectoryExist(const std::string& path) const;
     // Every regular file below `directory` (a name relative to a search path, or an
-    // absolute path), as full paths, sorted.
+    // absolute path), as full paths, sorted. A missing folder gives an empty list and
+    // one log line.
     std::vector<std::string> listFilesRecursively(const std::string& directory) const;
 
     // Whole-file data read (pictures, layout files, tables …).
     Data getDataFromFile(const std::string& filename) const;
-    // Text read; stops at the first zero byte of decrypted text files.
+    // Text read. A text file the hook decrypts (isDecode(name, true)) ends at the first
+    // zero byte of the decrypted bytes; any other file is read in data mode and returned
+    // exactly as read, zero bytes included.
     std::string getStringFromFile(const std::string& filename) const;
 
-    // Writes `text` to `fullPath` atomically; creates missing parent folders.
+    // Writes `text` to `fullPath` atomically; creates missing parent folders; keeps the
+    // mode of a file it replaces. False (and one log line) when it could not.
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     bool writeDataToFile(const Data& data, const std::string& fullPath) const;
+    // Creates a folder and its missing parents; true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
+    // Removes one file (never a folder). False when there was none (no log line) or
+    // it could not be removed (log line).
     bool removeFile(const std::string& fullPath) const;
 
-    // The per-user data folder (stored settings, analytics), with a trailing "/".
-    // Set by the desktop program (--data-dir), else $XDG_DATA_HOME/brackenfold/.
+    // The per-user data folder (stored settings, analytics), with a trailing "/",
+    // created on first use. Set by the desktop program (--data-dir; a relative folder
+    // is made absolute at once), else $XDG_DATA_HOME/brackenfold/, else
+    // $HOME/.local/share/brackenfold/. An empty argument goes back to the default.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& directory);
 
@@ -62,8 +76,13 @@ public:
 
 private:
     FileUtils();
-    // Reads a whole file and runs the decryption hook on it.
+    // Reads a whole file and runs the decryption hook on it. Every read of the
+    // reader comes through here. False (out empty, one log line) when it cannot.
     bool readBytes(const std::string& name, bool textMode, Data& out) const;
+    // The asset root followed by the search paths, as full folder names ending in "/".
+    std::vector<std::string> searchFolders() const;
+    // The first existing file (or folder) of that name, or "".
+    std::string resolve(const std::string& name, bool wantDirectory) const;
 
     std::string assetRoot_;
     std::vector<std::string> searchPaths_;

@@ -6,7 +6,22 @@
 // value survives a crash right after the call. Keys are always bound as SQL
 // parameters. A store that cannot be opened or is corrupt is moved aside under a
 // new name (logged) and a fresh one is used; nothing is silently overwritten.
+//
+// Reading a value stored by another setter converts it where the meaning is plain,
+// else gives the default:
+//   integer  <- whole numbers that fit an int; fractions cut towards zero; number text
+//               such as "12" or " -3 " (other text, or out of range: the default)
+//   bool     <- any number (non-zero is true); text "true"/"false" (any case) or a number
+//   float/double <- any number; number text
+//   string   <- text as stored; numbers as their shortest exact text; booleans as
+//               "true"/"false"
+// NaN cannot be stored (SQLite keeps it as NULL) and reads back as the default.
+// An empty key is refused with a log line. SQLite errors log one line naming the key
+// and give the default; nothing throws.
+//
+// Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,7 +48,14 @@ public:
     // Every set is already durable; flush checkpoints the journal into the main file.
     void flush();
 
-    // The file the store uses.
+    // Runs `writes` (sets and deletes) as one transaction: after a crash either all of
+    // them are stored or none. For changes that belong together, such as paying gold
+    // for an item and recording the item as owned. Returns false, storing nothing,
+    // when any of them failed. A nested call joins the outer transaction.
+    bool runInTransaction(const std::function<void()>& writes);
+
+    // The file the store uses; "" when it could not open one and keeps the settings
+    // of this run in memory only (logged).
     const std::string& getStorePath() const;
 
     ~UserDefault();
