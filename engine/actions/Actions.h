@@ -1,0 +1,25 @@
+#pragma once
+// Every action the game runs, in one include. See docs/actions.md for the time
+// rules they share (first step counts its dt, leftover time, fast-clock moments).
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/CardinalSpline.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseActions.h"
+#include "engine/actions/FadeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/JumpActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/PercentageTarget.h"
+#include "engine/actions/ProgressActions.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RotateActions.h"
+#include "engine/actions/ScaleActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/SpriteFrameTarget.h"
+#include "engine/actions/TintTo.h"
