@@ -97,12 +97,13 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 }
 
 void EventDispatcher::unregisterListener(EventListener* listener) {
-    // Freeing the listener can free what its handlers hold, down to nodes whose
-    // destructors call back in here: keep it alive until the containers are settled.
-    RefPtr<EventListener> keep = listener;
+    // Look the pointer up before touching it: callers may hold a stale one.
     auto it = std::find_if(listeners_.begin(), listeners_.end(),
                            [listener](const RefPtr<EventListener>& held) { return held.get() == listener; });
     if (it == listeners_.end()) return;
+    // Freeing the listener can free what its handlers hold, down to nodes whose
+    // destructors call back in here: keep it alive until the containers are settled.
+    RefPtr<EventListener> keep = *it;
     listeners_.erase(it);
     listener->setRegistered(false);
     listener->registration_ = 0;
