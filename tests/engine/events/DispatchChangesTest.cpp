@@ -22,17 +22,44 @@ protected:
     void drainPool() { step(0); }
 };
 
-TEST_F(DispatchChangesTest, ListenerRemovedByAHandlerAboveItGetsNothing) {
+// ---- A handler above changes the listener below during the same touch --------
+
+struct ChangeBelowCase {
+    const char* description;
+    std::function<void(Node* below, EventListener* belowListener)> change;
+};
+
+void PrintTo(const ChangeBelowCase& c, std::ostream* out) { *out << c.description; }
+
+const ChangeBelowCase kChangeBelowCases[] = {
+    {"removes its listener", [](Node*, EventListener* listener) { dispatcher().removeEventListener(listener); }},
+    {"removes and adds its listener again",
+     [](Node* below, EventListener* listener) {
+         RefPtr<EventListener> keep = listener;
+         dispatcher().removeEventListener(listener);
+         dispatcher().addEventListenerWithSceneGraphPriority(listener, below);
+     }},
+    {"hides its node", [](Node* below, EventListener*) { below->setVisible(false); }},
+    {"takes its node out of the scene without cleanup",
+     [](Node* below, EventListener*) { below->removeFromParentAndCleanup(false); }},
+    {"removes its node", [](Node* below, EventListener*) { below->removeFromParent(); }},
+    {"disables its listener", [](Node*, EventListener* listener) { listener->setEnabled(false); }},
+    {"pauses its node", [](Node* below, EventListener*) { below->pause(); }},
+};
+
+class ChangeBelowTest : public DispatchChangesTest, public ::testing::WithParamInterface<ChangeBelowCase> {};
+
+TEST_P(ChangeBelowTest, ListenerBelowGetsNothingOfTheTouchUnderway) {
     CallLog log;
-    Node* bottom = Node::create();
-    scene()->addChild(bottom);
-    EventListener* bottomListener = attachProbe(bottom, "bottom", log);
+    RefPtr<Node> below = Node::create();
+    scene()->addChild(below);
+    EventListener* belowListener = attachProbe(below, "below", log);
     Node* top = Node::create();
     scene()->addChild(top);
     auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&log, bottomListener](Touch*, Event*) {
+    listener->onTouchBegan = [&log, below, belowListener](Touch*, Event*) {
         log.push_back("top began");
-        dispatcher().removeEventListener(bottomListener);
+        GetParam().change(below, belowListener);
         return false;
     };
     dispatcher().addEventListenerWithSceneGraphPriority(listener, top);
@@ -41,6 +68,8 @@ TEST_F(DispatchChangesTest, ListenerRemovedByAHandlerAboveItGetsNothing) {
 
     EXPECT_EQ(log, (CallLog{"top began"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(DuringBegan, ChangeBelowTest, ::testing::ValuesIn(kChangeBelowCases));
 
 TEST_F(DispatchChangesTest, ListenerAddedDuringATouchWaitsForTheNextOne) {
     CallLog log;
