@@ -1,0 +1,205 @@
+#include "engine/audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace frond::audio {
+
+namespace {
+
+constexpr int kOutputRate = 44100;  // the rate the game's sounds are made at: no resampling
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;  // about 23 ms: the granularity of end reports
+constexpr int kFirstChannelCount = 16;
+constexpr int kMaxChannels = 256;
+constexpr int kNoVoice = -1;
+
+// The id of the voice on each channel, kNoVoice when the channel is free. Written
+// on the main thread (before a start, after an end is taken in or a stop), read
+// by the finished hook. The id works as the channel's generation: an end report
+// carries the id that was playing, so a report that arrives after its voice was
+// stopped, or after the channel went to a new voice, matches no playing voice.
+std::array<std::atomic<int>, kMaxChannels> gChannelVoice;
+
+struct EndReport {
+    int channel;
+    int id;
+};
+std::mutex gEndedMutex;  // guards gEnded; never held while calling SDL_mixer
+std::vector<EndReport> gEnded;
+std::atomic<bool> gHasEnded{false};
+
+// SDL_mixer's channel-finished hook: SDL's audio thread, or the main thread inside
+// Mix_HaltChannel. Only queues.
+void onChannelFinished(int channel) {
+    if (channel < 0 || channel >= kMaxChannels) return;
+    const int id = gChannelVoice[channel].load();
+    if (id == kNoVoice) return;
+    std::lock_guard<std::mutex> lock(gEndedMutex);
+    gEnded.push_back({channel, id});
+    gHasEnded.store(true);
+}
+
+void resetChannelTable() {
+    for (auto& voice : gChannelVoice) voice.store(kNoVoice);
+    std::lock_guard<std::mutex> lock(gEndedMutex);
+    gEnded.clear();
+    gHasEnded.store(false);
+}
+
+int toMixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        log::error("AudioEngine: SDL_mixer has no MP3 decoder (%s); MP3 files will not play", Mix_GetError());
+    }
+    if (Mix_OpenAudio(kOutputRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend());
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    backend->bytesPerSecond_ = static_cast<double>(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    resetChannelTable();
+    backend->channelCount_ = Mix_AllocateChannels(kFirstChannelCount);
+    Mix_ChannelFinished(onChannelFinished);
+    return backend;
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    // No end reports from here on: every voice is being stopped, not ending.
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    resetChannelTable();
+}
+
+bool SdlMixerBackend::decode(const std::string& fullPath, const Data& bytes, std::string& error) {
+    if (bytes.empty()) {
+        error = "the file is empty";
+        return false;
+    }
+    // Mix_LoadWAV_RW decodes everything into the chunk's own buffer, so the bytes
+    // need not outlive the call.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    if (!chunk) {
+        error = Mix_GetError();
+        if (error.empty()) error = "SDL_mixer cannot decode it";
+        return false;
+    }
+    chunks_[fullPath].reset(chunk);
+    return true;
+}
+
+void SdlMixerBackend::uncache(const std::string& fullPath) { chunks_.erase(fullPath); }
+
+double SdlMixerBackend::lengthOf(const std::string& fullPath) const {
+    auto it = chunks_.find(fullPath);
+    if (it == chunks_.end() || bytesPerSecond_ <= 0) return -1;
+    return it->second->alen / bytesPerSecond_;
+}
+
+int SdlMixerBackend::findFreeChannel() {
+    for (;;) {
+        for (int channel = 0; channel < channelCount_; ++channel) {
+            // A channel the mixer still plays is never taken, whatever the table says:
+            // starting on it would halt that sound and report its end under the new id.
+            if (gChannelVoice[channel].load() == kNoVoice && !Mix_Playing(channel)) return channel;
+        }
+        if (channelCount_ >= kMaxChannels) return -1;
+        channelCount_ = Mix_AllocateChannels(std::min(channelCount_ * 2, kMaxChannels));
+    }
+}
+
+bool SdlMixerBackend::start(int id, const std::string& fullPath, bool loop, float volume, std::string& error) {
+    auto it = chunks_.find(fullPath);
+    if (it == chunks_.end()) {
+        error = "not decoded";
+        return false;
+    }
+    const int channel = findFreeChannel();
+    if (channel < 0) {
+        error = "all mixer channels are busy";
+        return false;
+    }
+    // The id goes in before the start, so an end reported at once already names it.
+    gChannelVoice[channel].store(id);
+    Mix_Volume(channel, toMixerVolume(volume));
+    if (Mix_PlayChannel(channel, it->second.get(), loop ? -1 : 0) < 0) {
+        gChannelVoice[channel].store(kNoVoice);
+        error = Mix_GetError();
+        return false;
+    }
+    voiceChannels_[id] = channel;
+    return true;
+}
+
+void SdlMixerBackend::stop(int id) {
+    auto it = voiceChannels_.find(id);
+    if (it == voiceChannels_.end()) return;
+    const int channel = it->second;
+    voiceChannels_.erase(it);
+    // The halt reports the end at once; collectEnded() drops it, as the id is gone.
+    Mix_HaltChannel(channel);
+    gChannelVoice[channel].store(kNoVoice);
+}
+
+void SdlMixerBackend::setVolume(int id, float volume) {
+    auto it = voiceChannels_.find(id);
+    if (it != voiceChannels_.end()) Mix_Volume(it->second, toMixerVolume(volume));
+}
+
+void SdlMixerBackend::pauseAll() { Mix_Pause(-1); }
+
+void SdlMixerBackend::resumeAll() { Mix_Resume(-1); }
+
+void SdlMixerBackend::collectEnded(double dt, std::vector<int>& ended) {
+    if (!gHasEnded.load()) return;
+    std::vector<EndReport> reports;
+    {
+        std::lock_guard<std::mutex> lock(gEndedMutex);
+        reports.swap(gEnded);
+        gHasEnded.store(false);
+    }
+    for (const EndReport& report : reports) {
+        auto it = voiceChannels_.find(report.id);
+        if (it == voiceChannels_.end() || it->second != report.channel) continue;  // stopped before its end came in
+        voiceChannels_.erase(it);
+        gChannelVoice[report.channel].store(kNoVoice);
+        ended.push_back(report.id);
+    }
+}
+
+double SdlMixerBackend::timeToNextEnd() const {
+    // Ends come in real time from the device; only a queued one is due on the game clock.
+    return gHasEnded.load() ? 0.0 : std::numeric_limits<double>::infinity();
+}
+
+}  // namespace frond::audio
