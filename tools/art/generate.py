@@ -32,8 +32,26 @@ def prune():
     return removed
 
 
+def duplicate_frame_names():
+    """Frame names used by more than one picture anywhere under assets/ui (any owner)."""
+    seen, dups = {}, []
+    for dirpath, _, files in sorted(os.walk(canvas.UI)):
+        for name in sorted(files):
+            if name.endswith((".png", ".jpg")):
+                rel = os.path.relpath(os.path.join(dirpath, name), canvas.UI)
+                if name in seen:
+                    dups.append(f"{name}: {seen[name]} and {rel}")
+                seen.setdefault(name, rel)
+    return dups
+
+
 def main(argv):
     only = set(argv[1:])
+    unknown = only - {f.__name__ for f in FAMILIES}
+    if unknown:
+        print(f"generate: unknown family {', '.join(sorted(unknown))}; families: "
+              + " ".join(f.__name__ for f in FAMILIES), file=sys.stderr)
+        return 2
     for fam in FAMILIES:
         short = fam.__name__
         if only and short not in only:
@@ -43,7 +61,10 @@ def main(argv):
         print(f"{short}: {len(canvas.written) - before} pictures")
     if not only:
         print(f"pruned {prune()} stale pictures; {len(canvas.written)} written")
-    return 0
+    dups = duplicate_frame_names()
+    for d in dups:
+        print(f"generate: duplicate frame name {d}", file=sys.stderr)
+    return 1 if dups else 0
 
 
 if __name__ == "__main__":

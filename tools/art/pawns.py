@@ -272,7 +272,7 @@ def make_pattern(skin):
         return f
 
     if kind == "moon":
-        craters = [(d, r) for d, r in zip(sphere_points(10, 61), (0.32, 0.2, 0.26, 0.16, 0.22, 0.3, 0.18, 0.24, 0.2, 0.14))]
+        craters = [(d, r * 1.35) for d, r in zip(sphere_points(10, 61), (0.32, 0.2, 0.26, 0.16, 0.22, 0.3, 0.18, 0.24, 0.2, 0.14))]
         def f(p):
             c = _mixc(c0, cols[1], fbm(p[0] * 4, p[1] * 4, p[2] * 4, 71) * 0.5)
             for d, r in craters:

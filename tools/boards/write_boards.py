@@ -104,6 +104,55 @@ def snake_maps_doc():
     }
 
 
+def check_ludo():
+    """Faults a geometry edit could bring in; each returns a message."""
+    errors = []
+    def adjacent(a, b):
+        return abs(a[0] - b[0]) + abs(a[1] - b[1]) == 1
+    for i in range(52):
+        a, b = g.RING[i], g.RING[(i + 1) % 52]
+        # the ring turns its inner corners diagonally (e.g. (5,6) -> (6,5))
+        if not (adjacent(a, b) or (abs(a[0] - b[0]) == 1 and abs(a[1] - b[1]) == 1)):
+            errors.append(f"ring squares {i + 1} and {(i + 1) % 52 + 1} do not touch")
+    want = {1: (4, (11, 7), 32), 2: (17, (7, 11), 45), 3: (30, (3, 7), 6), 4: (43, (7, 3), 19)}
+    for s in g.SEATS:
+        start, middle_cell, landing = want[s]
+        path = g.ludo_seat_path(s)
+        if path[0] != start or len(path) != g.PATH_LEN:
+            errors.append(f"seat {s}: path starts on {path[0]} with {len(path)} squares")
+        for i in range(len(path) - 1):
+            a, b = g.ludo_tag_cell(path[i]), g.ludo_tag_cell(path[i + 1])
+            if not (adjacent(a, b) or (abs(a[0] - b[0]) == 1 and abs(a[1] - b[1]) == 1)):
+                errors.append(f"seat {s}: path squares {path[i]} and {path[i + 1]} do not touch")
+        fly_tag, middle_tag, landing_tag = g.ludo_fly(s)
+        if g.ludo_tag_cell(middle_tag) != middle_cell or landing_tag != landing:
+            errors.append(f"seat {s}: fly passes {g.ludo_tag_cell(middle_tag)} and lands on {landing_tag}")
+        x, y, w, h = g.ludo_base_rect(s)
+        for px, py in g.ludo_base_slots(s):
+            if not (x + 40 <= px <= x + w - 40 and y + 40 <= py <= y + h - 40):
+                errors.append(f"seat {s}: pawn slot ({px}, {py}) outside the base's inner panel")
+    cells = [g.ludo_tag_cell(t) for t in range(1, 77)]
+    if len(set(cells)) != 76:
+        errors.append("two square tags share a cell")
+    return errors
+
+
+def check_snake_items():
+    errors = []
+    for m in snake_maps.MAPS:
+        for item in m["items"]:
+            x, y, w, h = g.item_placement(item)
+            for n in (item["from"], item["to"]):
+                cx, cy = g.snake_square_center(n)
+                if not (x < cx < x + w and y < cy < y + h):
+                    errors.append(f"map {m['id']}: {item['kind']} to {item['to']} does not cover square {n}")
+            if item["kind"] == "snake":
+                dev = g.snake_control_deviation(item)
+                if dev > g.SNAKE_POINT_TOLERANCE:
+                    errors.append(f"map {m['id']}: snake to {item['to']} spline strays {dev:.1f} px")
+    return errors
+
+
 def write_json(name, doc):
     path = os.path.join(HERE, name)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -113,11 +162,12 @@ def write_json(name, doc):
 
 
 def main():
-    problems = snake_maps.validate_maps()
+    problems = [f"snake map {map_id}: {e}"
+                for map_id, errs in snake_maps.validate_maps().items() for e in errs]
+    problems += [f"ludo board: {e}" for e in check_ludo()] + check_snake_items()
     if problems:
-        for map_id, errs in problems.items():
-            for e in errs:
-                print(f"snake map {map_id}: {e}", file=sys.stderr)
+        for e in problems:
+            print(f"write_boards: {e}", file=sys.stderr)
         return 1
     write_json("ludo_board.json", ludo_board())
     write_json("snake_maps.json", snake_maps_doc())
