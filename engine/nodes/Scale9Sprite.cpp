@@ -1,0 +1,144 @@
+#include "engine/nodes/Scale9Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SpriteFrameCache.h"
+
+namespace frond {
+
+namespace {
+// An inset pair that fits inside `length`: shrunk in proportion when the two overlap.
+void fitPair(float& first, float& second, float length) {
+    const float sum = first + second;
+    if (sum > length && sum > 0) {
+        const float factor = length / sum;
+        first *= factor;
+        second *= factor;
+    }
+}
+}  // namespace
+
+Scale9Sprite* Scale9Sprite::create() {
+    auto* sprite = new (std::nothrow) Scale9Sprite();
+    if (sprite && sprite->init()) {
+        sprite->autorelease();
+        return sprite;
+    }
+    delete sprite;
+    return nullptr;
+}
+
+Scale9Sprite* Scale9Sprite::create(const std::string& filename) { return create(filename, Rect()); }
+
+Scale9Sprite* Scale9Sprite::create(const std::string& filename, const Rect& capInsets) {
+    return createWithSpriteFrame(SpriteFrame::create(filename), capInsets);
+}
+
+Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name) {
+    return createWithSpriteFrameName(name, Rect());
+}
+
+Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
+    return createWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name), capInsets);
+}
+
+Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) { return createWithSpriteFrame(frame, Rect()); }
+
+Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
+    Scale9Sprite* sprite = create();
+    if (sprite) sprite->initWithSpriteFrame(frame, capInsets);
+    return sprite;
+}
+
+bool Scale9Sprite::init() {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    return true;
+}
+
+bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
+    frame_ = frame;
+    setCapInsets(capInsets);
+    setContentSize(getOriginalSize());
+    return true;
+}
+
+void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) { frame_ = frame; }
+
+bool Scale9Sprite::setSpriteFrame(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) return false;
+    setSpriteFrame(frame);
+    return true;
+}
+
+Size Scale9Sprite::getOriginalSize() const { return frame_ ? frame_->getRectInPixels().size : Size(); }
+
+void Scale9Sprite::setInsetLeft(float pixels) { insetLeft_ = std::max(0.0f, pixels); }
+void Scale9Sprite::setInsetRight(float pixels) { insetRight_ = std::max(0.0f, pixels); }
+void Scale9Sprite::setInsetTop(float pixels) { insetTop_ = std::max(0.0f, pixels); }
+void Scale9Sprite::setInsetBottom(float pixels) { insetBottom_ = std::max(0.0f, pixels); }
+
+float Scale9Sprite::getInsetLeft() const { return insetLeft_ >= 0 ? insetLeft_ : getOriginalSize().width / 3; }
+float Scale9Sprite::getInsetRight() const { return insetRight_ >= 0 ? insetRight_ : getOriginalSize().width / 3; }
+float Scale9Sprite::getInsetTop() const { return insetTop_ >= 0 ? insetTop_ : getOriginalSize().height / 3; }
+float Scale9Sprite::getInsetBottom() const {
+    return insetBottom_ >= 0 ? insetBottom_ : getOriginalSize().height / 3;
+}
+
+void Scale9Sprite::setCapInsets(const Rect& capInsets) {
+    if (capInsets.size.isEmpty() && capInsets.origin == Vec2()) {
+        insetLeft_ = insetRight_ = insetTop_ = insetBottom_ = -1;
+        return;
+    }
+    const Size original = getOriginalSize();
+    insetLeft_ = std::max(0.0f, capInsets.getMinX());
+    insetTop_ = std::max(0.0f, capInsets.getMinY());
+    insetRight_ = std::max(0.0f, original.width - capInsets.getMaxX());
+    insetBottom_ = std::max(0.0f, original.height - capInsets.getMaxY());
+}
+
+Rect Scale9Sprite::getCapInsets() const {
+    const Size original = getOriginalSize();
+    return Rect(getInsetLeft(), getInsetTop(), original.width - getInsetLeft() - getInsetRight(),
+                original.height - getInsetTop() - getInsetBottom());
+}
+
+void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (!frame_ || !frame_->getTexture()) return;
+    const Rect source = frame_->getRectInPixels();
+    const Size size = getContentSize();
+    if (source.size.isEmpty() || size.isEmpty()) return;
+
+    // Source cells in picture pixels (top-left origin).
+    float left = getInsetLeft(), right = getInsetRight(), top = getInsetTop(), bottom = getInsetBottom();
+    fitPair(left, right, source.size.width);
+    fitPair(top, bottom, source.size.height);
+    // Whole pixels: the renderer's copy path takes integer source rectangles.
+    left = std::round(left), right = std::round(right), top = std::round(top), bottom = std::round(bottom);
+    const float sx[4] = {source.getMinX(), source.getMinX() + left, source.getMaxX() - right, source.getMaxX()};
+    const float sy[4] = {source.getMinY(), source.getMinY() + top, source.getMaxY() - bottom, source.getMaxY()};
+
+    // Destination cells in node space (bottom-left origin): corners keep their
+    // pixel size unless the node is too small for them.
+    float destLeft = left, destRight = right, destTop = top, destBottom = bottom;
+    fitPair(destLeft, destRight, size.width);
+    fitPair(destTop, destBottom, size.height);
+    const float dx[4] = {0, destLeft, size.width - destRight, size.width};
+    const float dy[4] = {size.height, size.height - destTop, destBottom, 0};  // matching sy's rows, top first
+
+    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    const bool gray = state_ == State::Gray;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect sourceCell(sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]);
+            const Rect destCell(dx[column], dy[row + 1], dx[column + 1] - dx[column], dy[row] - dy[row + 1]);
+            if (sourceCell.size.isEmpty() || destCell.size.isEmpty()) continue;
+            renderer.drawTexture(frame_->getTexture(), sourceCell, nodeToWorld, destCell, color, false, false, gray,
+                                 blend_);
+        }
+    }
+}
+
+}  // namespace frond
