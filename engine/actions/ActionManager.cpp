@@ -107,8 +107,20 @@ bool ActionManager::isPaused(const Node* target) const {
 }
 
 void ActionManager::collectGarbage() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
-                   entries_.end());
+    // Releasing an action can free what it holds (a call-back keeping a node
+    // alive), and a freed node stops its actions, which comes back here. So the
+    // list is made whole first and the removed actions are released after.
+    std::vector<RefPtr<Action>> released;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].removed) {
+            released.push_back(std::move(entries_[i].action));
+        } else {
+            if (kept != i) entries_[kept] = std::move(entries_[i]);
+            ++kept;
+        }
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
 }
 
 void ActionManager::update(float dt) {
