@@ -1,6 +1,5 @@
 """Avatar pictures (96 x 96 discs): a friendly robot for the computer (0), nine simple,
 diverse faces and animal mascots (1..9), and a neutral silhouette for "no avatar"."""
-import math
 
 import canvas as cv
 from canvas import Canvas

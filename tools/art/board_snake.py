@@ -55,7 +55,6 @@ def _motif(ctx, theme, cx, cy, r):
         ctx.curve_to(-22 * s, 0, -12 * s, -16 * s, 0, -6 * s)
         ctx.curve_to(12 * s, -16 * s, 22 * s, 0, 0, 14 * s)
         ctx.close_path()
-        ctx.scale(1, 1)
         cv.set_color(ctx, t["mark"], 0.4)
         ctx.fill()
     else:
@@ -141,10 +140,6 @@ def tank(theme):
     c = Canvas(w, h, 4)
     ctx = c.ctx
     cv.rounded_rect(ctx, 2, 1, w - 4, h - 4, 20)
-    cv.set_color(ctx, "#000000", 0.0)
-    ctx.fill()
-    img_shadow = None
-    cv.rounded_rect(ctx, 2, 1, w - 4, h - 4, 20)
     cv.set_color(ctx, t["tank"][1])
     ctx.fill()
     # lighter rim band along the outer edge, brighter on the top edge
@@ -161,7 +156,6 @@ def tank(theme):
     cv.set_color(ctx, "#000000", 0.22)
     ctx.stroke()
     img = c.image()
-    del img_shadow
     return cv.over(cv.shadow_layer(img, 0, 2, 1.4, 0.35), img)
 
 

@@ -7,6 +7,7 @@ averaging sub-frame renders. The last frame settles nearly square to the camera,
 switch to the resting face reads as the die coming to rest."""
 import math
 
+import cairo
 from PIL import Image
 
 import canvas as cv
@@ -169,7 +170,6 @@ def render_cube(t, scale=4):
         light = max(0.0, sum(n[i] * LIGHT[i] for i in range(3)) / math.sqrt(sum(x * x for x in LIGHT)))
         bright = 0.78 + 0.22 * light
         ctx.save()
-        import cairo
         ctx.transform(cairo.Matrix(pu[0] - o[0], pu[1] - o[1], pv[0] - o[0], pv[1] - o[1], o[0], o[1]))
         cv.rounded_rect(ctx, -0.93, -0.93, 1.86, 1.86, 0.42)
         col = cv.mix((0, 0, 0), cv.rgb(FACE), bright)

@@ -2,7 +2,6 @@
 Snakes-and-Ladders map assembled from snake_maps.json, with square numbers, the items at
 their placements and the pawn's spline path dotted. Writes build/art/mock_*.png."""
 import json
-import math
 import os
 import sys
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
@@ -171,29 +170,54 @@ def mock_ludo(theme=1, colors=(0, 1, 2, 3)):
         hp = s["home_entry_pointer"]
         paste_center(img, pic(f"Board_Ludo_GridPointer_{ci}.png"), *hp["center"], bh, ox, oy,
                      hp["direction_deg"])
+        if not has(f"LudoPawn_{theme}_1.png"):
+            continue
         for k, slot in enumerate(s["slots"]):
-            try:
-                ring = pic(f"LudoPawnFrame_0_{ci}.png")
-                ball = pic(f"LudoPawn_{theme}_{(k + s['seat']) % 6 + 1}.png")
-                point = pic(f"LudoPawnPointer_0_{ci}.png")
-            except KeyError:
-                continue
-            for part in (point, ring, ball):
-                paste_center(img, part, slot[0], slot[1], bh, ox, oy, scale=0.9)
-    # a few pawns on the ring, one square holding three
-    try:
-        for (t, ci, sk) in ((9, 0, 2), (23, 1, 3), (23, 1, 4), (23, 2, 1), (40, 3, 5)):
+            for part in (f"LudoPawnPointer_0_{ci}.png", f"LudoPawnFrame_0_{ci}.png",
+                         f"LudoPawn_{theme}_{(k + s['seat']) % 6 + 1}.png"):
+                paste_center(img, pic(part), slot[0], slot[1], bh, ox, oy, scale=0.9)
+    # a few pawns on the ring; square 23 holds three, laid out as the game does
+    on_ring = {9: [(0, 2)], 23: [(1, 3), (1, 4), (2, 1)], 40: [(3, 5)]}
+    if has(f"LudoPawn_{theme}_1.png"):
+        for t, pawns in on_ring.items():
             x, y = centers[t]
-            n = 3 if t == 23 else 1
-            k = [(9, 0), (23, 1), (23, 1), (23, 2), (40, 3)].index((t, ci)) if t != 23 else \
-                [(23, 1, 3), (23, 1, 4), (23, 2, 1)].index((t, ci, sk))
-            s = 1.0 - 0.15 * (n - 1)
-            dx = (-10 + 10 * k) if n == 3 else 0
-            for part in (pic(f"LudoPawnPointer_0_{ci}.png"), pic(f"LudoPawnFrame_0_{ci}.png"),
-                         pic(f"LudoPawn_{theme}_{sk}.png")):
-                paste_center(img, part, x + dx, y, bh, ox, oy, scale=0.9 * s)
-    except KeyError:
-        pass
+            n = len(pawns)
+            scale = max(0.55, min(1.0, 1.0 - 0.15 * (n - 1)))
+            cols = min(n, 3)
+            for k, (ci, skin) in enumerate(pawns):
+                dx = {1: [0], 2: [-10, 10], 3: [-10, 0, 10]}[cols][k % cols]
+                for part in (f"LudoPawnPointer_0_{ci}.png", f"LudoPawnFrame_0_{ci}.png",
+                             f"LudoPawn_{theme}_{skin}.png"):
+                    paste_center(img, pic(part), x + dx, y, bh, ox, oy, scale=0.9 * scale)
+    return img
+
+
+def mock_screen(theme=2):
+    """The Ludo game screen roughly as a layout might arrange it: board, four seat panels
+    (one highlighted, the others covered), dice, throw buttons, quit button."""
+    img = mock_ludo(theme)
+    W = img.width
+    seats = [(1, 0, "AvatarHead_1.png", 5, "Amara", (20, 1000)), (2, 1, "AvatarHead_0.png", 22, "COM", (390, 1000)),
+             (3, 2, "AvatarHead_3.png", 14, "Luc", (390, 170)), (4, 3, "AvatarHead_7.png", 12, "Noor", (20, 170))]
+    for seat, ci, head, flag, name, (x, y) in seats:
+        panel = nine_slice(pic(f"PlayerHeadPanel_{ci}_1.png"), 32, 310, 112)
+        img.alpha_composite(panel, (x, y))
+        img.alpha_composite(pic(head), (x + 8, y + 6))
+        img.alpha_composite(pic(f"nation_{flag}.png"), (x + 112, y + 62))
+        text(img, x + 150, y + 34, name, 22, center=True)
+        die = pic(f"Dice_{seat + 1}.png") if seat != 1 else pic("DiceFrame_07.png")
+        img.alpha_composite(die, (x + 218, y + 12))
+        if seat == 1:
+            img.alpha_composite(nine_slice(pic(f"PlayerHeadPanel_{ci}_2.png"), 32, 310, 112), (x, y))
+            ring = pic("TimeLimitedRing.png")
+            img.alpha_composite(ring, (x + 8 + 48 - 56, y + 6 + 48 - 56))
+        else:
+            img.alpha_composite(nine_slice(pic("PlayerPanelCover.png"), 32, 310, 112), (x, y))
+            img.alpha_composite(pic("PlayerHeadCover.png"), (x + 8, y + 6))
+    img.alpha_composite(pic("Button_Throw.png"), (W // 2 - 75, 1110))
+    img.alpha_composite(pic("Button_Back.png"), (10, 40))
+    img.alpha_composite(pic("Icon_Coin.png"), (600, 56))
+    img.alpha_composite(pic("Goal_Burst.png"), (345 - 100 + 15, 640 - 100))
     return img
 
 
@@ -206,6 +230,7 @@ def save(img, name):
 
 def main(argv):
     save(mock_ludo(), "mock_ludo.png")
+    save(mock_screen(), "mock_screen.png")
     for map_id in range(1, 7):
         theme = (map_id - 1) % 4 + 1
         save(mock_snake(map_id, theme), f"mock_snake_{map_id}.png")
