@@ -76,7 +76,7 @@ MAPS = [
          _ladder(7, 29, 1), _ladder(16, 44, 2), _ladder(35, 65, 3), _ladder(51, 72, 1),
          _ladder(63, 81, 2), _ladder(68, 90, 3),
          _snake(98, 4, 1, wave=(26, 7)), _snake(25, 10, 2), _snake(39, 19, 3),
-         _snake(57, 37, 1), _snake(76, 55, 2), _snake(85, 66, 3), _snake(93, 73, 1),
+         _snake(57, 37, 2), _snake(76, 55, 3), _snake(85, 66, 1), _snake(93, 73, 1),
          _snake(46, 26, 2),
      ]},
 ]
