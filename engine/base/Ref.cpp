@@ -1,6 +1,7 @@
 #include "engine/base/Ref.h"
 
 #include <cstdlib>
+#include <unordered_set>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -9,11 +10,30 @@ namespace frond {
 
 namespace {
 std::size_t liveObjects = 0;
+
+#ifndef NDEBUG
+// Debug builds remember every live object, so that a release of an object that
+// is already gone (a double release) is caught instead of corrupting memory.
+std::unordered_set<const Ref*>& liveSet() {
+    static auto* set = new std::unordered_set<const Ref*>();
+    return *set;
+}
+#endif
+}  // namespace
+
+Ref::Ref() {
+    ++liveObjects;
+#ifndef NDEBUG
+    liveSet().insert(this);
+#endif
 }
 
-Ref::Ref() { ++liveObjects; }
-
-Ref::~Ref() { --liveObjects; }
+Ref::~Ref() {
+    --liveObjects;
+#ifndef NDEBUG
+    liveSet().erase(this);
+#endif
+}
 
 void Ref::retain() {
     FROND_ASSERT(referenceCount_ > 0, "retain of a released object");
@@ -21,6 +41,13 @@ void Ref::retain() {
 }
 
 void Ref::release() {
+#ifndef NDEBUG
+    if (!liveSet().count(this)) {
+        log::error("Ref::release: object %p was already freed (released more often than retained)",
+                   static_cast<const void*>(this));
+        std::abort();
+    }
+#endif
     if (referenceCount_ == 0) {
         // A double release would free the object twice: stop here, loudly.
         log::error("Ref::release: object %p released more often than retained", static_cast<void*>(this));

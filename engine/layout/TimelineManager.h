@@ -53,7 +53,7 @@ public:
 
     // Used by the layout reader.
     void setRootNode(Node* root) { rootNode_ = root; }
-    void setTimelines(std::shared_ptr<const TimelineData> timelines);
+    void setTimelines(std::unique_ptr<TimelineData> timelines);
     const TimelineData* getTimelines() const { return timelines_.get(); }
 
 private:
@@ -64,7 +64,7 @@ private:
     void apply(double time);
     void finish();
 
-    std::shared_ptr<const TimelineData> timelines_;
+    std::unique_ptr<TimelineData> timelines_;
     Node* rootNode_ = nullptr;  // not owned: the root owns the manager (through UiBase or its user object)
     TimelineManagerDelegate* delegate_ = nullptr;
     std::function<void(const std::string&, const std::string&)> callbackHandler_;

@@ -10,11 +10,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/math/Vec2.h"
+#include "engine/scene/Scene.h"
 
-namespace frond {
-class Node;
-class Scene;
-}  // namespace frond
 
 namespace testing_support {
 

@@ -105,6 +105,7 @@ TEST_F(RefTest, RemovedChildIsFreedAtTheNextDrainNotBefore) {
     parent->release();
 }
 
+#ifndef NDEBUG
 TEST(RefDeathTest, DoubleReleaseStopsTheProgram) {
     EXPECT_DEATH(
         {
@@ -112,7 +113,8 @@ TEST(RefDeathTest, DoubleReleaseStopsTheProgram) {
             c->release();
             c->release();
         },
-        "");
+        "released more often than retained");
 }
+#endif
 
 }  // namespace

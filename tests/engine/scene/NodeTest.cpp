@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 90 degrees clockwise: local +x points down the screen (−y).
         ConversionCase{"rotated parent", {100, 100}, 90, {1, 1}, {10, 0}, {0, 0}, {0, 0}, {100, 90}},
         ConversionCase{"scaled parent", {0, 0}, 0, {2, 3}, {10, 10}, {0, 0}, {1, 1}, {22, 33}},
-        ConversionCase{"rotated and scaled", {50, 50}, 90, {2, 2}, {10, 0}, {0, 0}, {0, 5}, {70, 30}}),
-    [](const testing::TestParamInfo<ConversionCase>& info) {
-        std::string name = info.param.name;
+        ConversionCase{"rotated and scaled", {50, 50}, 90, {2, 2}, {10, 0}, {0, 0}, {0, 5}, {60, 30}}),
+    [](const testing::TestParamInfo<ConversionCase>& param) {
+        std::string name = param.param.name;
         for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
@@ -149,8 +149,8 @@ public:
     FROND_CREATE_FUNC(LifecycleNode)
     std::vector<std::string>* journal = nullptr;
     void onEnter() override {
-        Node::onEnter();
         if (journal) journal->push_back("enter " + getName());
+        Node::onEnter();
     }
     void onExit() override {
         if (journal) journal->push_back("exit " + getName());

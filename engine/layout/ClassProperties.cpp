@@ -1,0 +1,329 @@
+#include "engine/layout/ClassProperties.h"
+
+// Each engine class a layout may name: its default loader and its own keys.
+// Keys shared by every class (position, scale …) are applied by the reader.
+
+#include <vector>
+
+#include "engine/layout/NodeLoader.h"
+#include "engine/nodes/ClippingRectangleNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/storage/FileUtils.h"
+
+namespace frond {
+
+namespace {
+
+using json::Value;
+
+template <class Make>
+class FunctionLoader : public NodeLoader {
+public:
+    explicit FunctionLoader(Make make) : make_(make) {}
+    Node* createNode() override { return make_(); }
+
+private:
+    Make make_;
+};
+
+template <class Make>
+NodeLoader* makeLoader(Make make) {
+    auto* loader = new FunctionLoader<Make>(make);
+    loader->autorelease();
+    return loader;
+}
+
+template <class T>
+T* as(Node* node, const char* className, PropertyContext& context) {
+    auto* typed = dynamic_cast<T*>(node);
+    if (!typed) context.report(std::string("the node is not a ") + className);
+    return typed;
+}
+
+bool readStringKey(const Value& spec, const char* key, std::string& out, PropertyContext& context) {
+    const Value* v = json::member(spec, key);
+    if (!v) return false;
+    if (!json::readString(*v, out)) {
+        context.report(std::string("\"") + key + "\" must be text");
+        return false;
+    }
+    return true;
+}
+
+// The picture a "frame" or "file" key names, checked to exist.
+bool pictureExists(const std::string& frame, const std::string& file) {
+    if (!frame.empty()) return SpriteFrameCache::getInstance()->getSpriteFrameByName(frame) != nullptr;
+    return !file.empty() && !FileUtils::getInstance()->fullPathForFilename(file).empty();
+}
+
+bool applySprite(Node* node, const Value& spec, PropertyContext& context) {
+    auto* sprite = as<Sprite>(node, "Sprite", context);
+    if (!sprite) return false;
+    std::string frame, file;
+    readStringKey(spec, "frame", frame, context);
+    readStringKey(spec, "file", file, context);
+    if (!frame.empty() || !file.empty()) {
+        if (!pictureExists(frame, file)) {
+            context.reportMissing("missing picture " + (frame.empty() ? file : frame));
+        } else if (!frame.empty()) {
+            sprite->setSpriteFrame(frame);
+        } else {
+            sprite->setTexture(file);
+        }
+    }
+    bool flag = false;
+    if (const Value* v = json::member(spec, "flipX"); v && json::readBool(*v, flag)) sprite->setFlippedX(flag);
+    if (const Value* v = json::member(spec, "flipY"); v && json::readBool(*v, flag)) sprite->setFlippedY(flag);
+    std::string blend;
+    if (readStringKey(spec, "blend", blend, context)) {
+        if (blend == "additive") {
+            sprite->setBlendMode(BlendMode::Additive);
+        } else if (blend != "alpha") {
+            return context.report("\"blend\" must be \"alpha\" or \"additive\"");
+        }
+    }
+    return true;
+}
+
+bool applyScale9Sprite(Node* node, const Value& spec, PropertyContext& context) {
+    auto* sprite = as<Scale9Sprite>(node, "Scale9Sprite", context);
+    if (!sprite) return false;
+    std::string frame, file;
+    readStringKey(spec, "frame", frame, context);
+    readStringKey(spec, "file", file, context);
+    if (!frame.empty() || !file.empty()) {
+        if (!pictureExists(frame, file)) {
+            context.reportMissing("missing picture " + (frame.empty() ? file : frame));
+        } else if (!frame.empty()) {
+            sprite->setSpriteFrame(frame);
+        } else if (SpriteFrame* picture = SpriteFrameCache::getInstance()->getSpriteFrameByName(file)) {
+            sprite->setSpriteFrame(picture);
+        }
+    }
+    if (const Value* v = json::member(spec, "insets")) {
+        if (!v->IsArray() || v->Size() != 4) return context.report("\"insets\" must be [left, right, top, bottom]");
+        float inset[4];
+        for (unsigned i = 0; i < 4; ++i) {
+            if (!json::readNumber((*v)[i], inset[i]) || inset[i] < 0) return context.report("\"insets\" must be 4 numbers of 0 or more");
+        }
+        sprite->setInsetLeft(inset[0]);
+        sprite->setInsetRight(inset[1]);
+        sprite->setInsetTop(inset[2]);
+        sprite->setInsetBottom(inset[3]);
+    }
+    Size preferred;
+    const Value* size = json::member(spec, "preferredSize");
+    if (!size) size = json::member(spec, "size");
+    if (size) {
+        if (!json::readSize(*size, preferred)) return context.report("\"preferredSize\" must be [w, h]");
+        sprite->setPreferredSize(preferred);
+    }
+    return true;
+}
+
+bool readAlignment(const Value& spec, Label* label, PropertyContext& context) {
+    std::string h, v;
+    TextHAlignment hAlign = label->getHorizontalAlignment();
+    TextVAlignment vAlign = label->getVerticalAlignment();
+    if (readStringKey(spec, "hAlign", h, context)) {
+        if (h == "left") hAlign = TextHAlignment::Left;
+        else if (h == "center") hAlign = TextHAlignment::Center;
+        else if (h == "right") hAlign = TextHAlignment::Right;
+        else return context.report("\"hAlign\" must be left, center or right");
+    }
+    if (readStringKey(spec, "vAlign", v, context)) {
+        if (v == "top") vAlign = TextVAlignment::Top;
+        else if (v == "center") vAlign = TextVAlignment::Center;
+        else if (v == "bottom") vAlign = TextVAlignment::Bottom;
+        else return context.report("\"vAlign\" must be top, center or bottom");
+    }
+    label->setAlignment(hAlign, vAlign);
+    return true;
+}
+
+bool readColor4(const Value& object, const char* key, Color4B& out) {
+    const Value* v = json::member(object, key);
+    if (!v) return true;
+    Color3B rgb;
+    if (!json::readColor3(*v, rgb)) return false;
+    out = Color4B(rgb, out.a);
+    return true;
+}
+
+bool applyLabel(Node* node, const Value& spec, PropertyContext& context) {
+    auto* label = as<Label>(node, "Label", context);
+    if (!label) return false;
+    std::string text, font;
+    if (readStringKey(spec, "font", font, context)) {
+        if (FileUtils::getInstance()->fullPathForFilename(font).empty()) {
+            context.reportMissing("missing font " + font);
+        } else {
+            label->setFontFile(font);
+        }
+    }
+    if (const Value* v = json::member(spec, "fontSize")) {
+        float size = 0;
+        if (!json::readNumber(*v, size) || size <= 0) return context.report("\"fontSize\" must be a positive number");
+        label->setFontSize(size);
+    }
+    if (const Value* v = json::member(spec, "dimensions")) {
+        Size box;
+        if (!json::readSize(*v, box)) return context.report("\"dimensions\" must be [w, h]");
+        label->setDimensions(box.width, box.height);
+    }
+    if (!readAlignment(spec, label, context)) return false;
+    if (const Value* outline = json::member(spec, "outline")) {
+        Color4B color(0, 0, 0, 255);
+        int width = 1;
+        if (const Value* w = json::member(*outline, "width"); w && (!json::readInt(*w, width) || width < 0)) {
+            return context.report("outline \"width\" must be a whole number of 0 or more");
+        }
+        if (!readColor4(*outline, "color", color)) return context.report("outline \"color\" must be [r, g, b]");
+        label->enableOutline(color, width);
+    }
+    if (const Value* shadow = json::member(spec, "shadow")) {
+        Color4B color(0, 0, 0, 255);
+        Vec2 offset(2, -2);
+        if (const Value* o = json::member(*shadow, "offset"); o && !json::readVec2(*o, offset)) {
+            return context.report("shadow \"offset\" must be [dx, dy]");
+        }
+        if (!readColor4(*shadow, "color", color)) return context.report("shadow \"color\" must be [r, g, b]");
+        label->enableShadow(color, Size(offset.x, offset.y));
+    }
+    // The label's own colour keys stay on the node (tint); text colour is white unless given.
+    Color4B textColor = label->getTextColor();
+    if (!readColor4(spec, "textColor", textColor)) return context.report("\"textColor\" must be [r, g, b]");
+    label->setTextColor(textColor);
+    if (readStringKey(spec, "text", text, context)) label->setString(text);
+    return true;
+}
+
+bool applyLabelAtlas(Node* node, const Value& spec, PropertyContext& context) {
+    auto* label = as<LabelAtlas>(node, "LabelAtlas", context);
+    if (!label) return false;
+    std::string text, file, first;
+    readStringKey(spec, "text", text, context);
+    readStringKey(spec, "file", file, context);
+    readStringKey(spec, "firstChar", first, context);
+    Size cell;
+    const Value* cellSize = json::member(spec, "cellSize");
+    if (!cellSize || !json::readSize(*cellSize, cell)) return context.report("a LabelAtlas needs \"cellSize\" [w, h]");
+    if (!pictureExists(file, "") && !pictureExists("", file)) context.reportMissing("missing picture " + file);
+    label->initWithString(text, file, static_cast<int>(cell.width), static_cast<int>(cell.height),
+                          first.empty() ? ' ' : static_cast<unsigned char>(first[0]));
+    return true;
+}
+
+bool applyParticleSystem(Node* node, const Value& spec, PropertyContext& context) {
+    auto* particles = as<ParticleSystem>(node, "ParticleSystem", context);
+    if (!particles) return false;
+    std::string file;
+    if (!readStringKey(spec, "file", file, context)) return true;
+    if (FileUtils::getInstance()->fullPathForFilename(file).empty()) {
+        context.reportMissing("missing particle file " + file);
+        return true;
+    }
+    particles->initWithFile(file);
+    return true;
+}
+
+bool applyProgressTimer(Node* node, const Value& spec, PropertyContext& context) {
+    auto* timer = as<ProgressTimer>(node, "ProgressTimer", context);
+    if (!timer) return false;
+    std::string frame, file, type;
+    readStringKey(spec, "frame", frame, context);
+    readStringKey(spec, "file", file, context);
+    if (!frame.empty() || !file.empty()) {
+        if (!pictureExists(frame, file)) {
+            context.reportMissing("missing picture " + (frame.empty() ? file : frame));
+        } else {
+            timer->setSprite(frame.empty() ? Sprite::create(file) : Sprite::createWithSpriteFrameName(frame));
+        }
+    }
+    if (readStringKey(spec, "type", type, context)) {
+        if (type == "radial") timer->setType(ProgressTimer::Type::Radial);
+        else if (type == "bar") timer->setType(ProgressTimer::Type::Bar);
+        else return context.report("\"type\" must be radial or bar");
+    }
+    bool reverse = false;
+    if (const Value* v = json::member(spec, "reverse"); v && json::readBool(*v, reverse)) timer->setReverseDirection(reverse);
+    Vec2 point;
+    if (const Value* v = json::member(spec, "midpoint"); v && json::readVec2(*v, point)) timer->setMidpoint(point);
+    if (const Value* v = json::member(spec, "barChangeRate"); v && json::readVec2(*v, point)) timer->setBarChangeRate(point);
+    float percentage = 0;
+    if (const Value* v = json::member(spec, "percentage"); v && json::readNumber(*v, percentage)) timer->setPercentage(percentage);
+    return true;
+}
+
+bool applyClippingNode(Node* node, const Value& spec, PropertyContext& context) {
+    auto* clip = as<ClippingRectangleNode>(node, "ClippingNode", context);
+    if (!clip) return false;
+    clip->setClippingRegion(Rect(Vec2(), clip->getContentSize()));
+    return true;
+}
+
+bool applyLayer(Node* node, const Value&, PropertyContext& context) { return as<Layer>(node, "Layer", context) != nullptr; }
+
+bool applyNothing(Node*, const Value&, PropertyContext&) { return true; }
+
+struct ClassEntry {
+    const char* name;
+    bool takesContentSize;
+    bool (*apply)(Node*, const Value&, PropertyContext&);
+};
+
+const std::vector<ClassEntry>& classTable() {
+    static const std::vector<ClassEntry> table = {
+        {"Node", true, applyNothing},
+        {"Layer", true, applyLayer},
+        {"LayerColor", true, [](Node* n, const Value&, PropertyContext& c) { return as<LayerColor>(n, "LayerColor", c) != nullptr; }},
+        {"Sprite", false, applySprite},
+        {"Scale9Sprite", false, applyScale9Sprite},
+        {"Label", false, applyLabel},
+        {"LabelAtlas", false, applyLabelAtlas},
+        {"ParticleSystem", false, applyParticleSystem},
+        {"ProgressTimer", false, applyProgressTimer},
+        {"ClippingNode", true, applyClippingNode},
+    };
+    return table;
+}
+
+}  // namespace
+
+void registerEngineNodeLoaders(NodeLoaderLibrary& library) {
+    library.registerNodeLoader("Node", makeLoader([] { return Node::create(); }));
+    library.registerNodeLoader("Layer", makeLoader([]() -> Node* { return Layer::create(); }));
+    library.registerNodeLoader("LayerColor", makeLoader([]() -> Node* { return LayerColor::create(); }));
+    library.registerNodeLoader("Sprite", makeLoader([]() -> Node* { return Sprite::create(); }));
+    library.registerNodeLoader("Scale9Sprite", makeLoader([]() -> Node* { return Scale9Sprite::create(); }));
+    library.registerNodeLoader("Label", makeLoader([]() -> Node* { return Label::create(); }));
+    library.registerNodeLoader("LabelAtlas", makeLoader([]() -> Node* { return LabelAtlas::create(); }));
+    library.registerNodeLoader("ParticleSystem", makeLoader([]() -> Node* { return ParticleSystem::createWithTotalParticles(0); }));
+    library.registerNodeLoader("ProgressTimer", makeLoader([]() -> Node* { return ProgressTimer::create(Sprite::create()); }));
+    library.registerNodeLoader("ClippingNode", makeLoader([]() -> Node* { return ClippingRectangleNode::create(); }));
+    // A nested layout file: the reader builds it itself; the name only has to be known.
+    library.registerNodeLoader("File", makeLoader([] { return Node::create(); }));
+}
+
+bool applyClassProperties(const std::string& className, Node* node, const Value& spec, PropertyContext& context) {
+    for (const ClassEntry& entry : classTable()) {
+        if (className == entry.name) return entry.apply(node, spec, context);
+    }
+    return context.report("unknown class \"" + className + "\"");
+}
+
+bool classTakesContentSize(const std::string& className) {
+    for (const ClassEntry& entry : classTable()) {
+        if (className == entry.name) return entry.takesContentSize;
+    }
+    return true;
+}
+
+}  // namespace frond

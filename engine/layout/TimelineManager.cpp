@@ -1,0 +1,203 @@
+#include "engine/layout/TimelineManager.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/layout/TimelineData.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+
+namespace frond {
+
+namespace {
+
+Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
+Color3B lerp(Color3B a, Color3B b, float t) {
+    auto channel = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::clamp(x + (y - x) * t + 0.5f, 0.0f, 255.0f));
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
+}
+
+// The index of the last key at or before `time` (0 before the first).
+std::size_t keyAt(const std::vector<Keyframe>& keys, double time) {
+    std::size_t i = 0;
+    while (i + 1 < keys.size() && keys[i + 1].time <= time + Scheduler::kTimeEpsilon) ++i;
+    return i;
+}
+
+void applyTrack(TimelineTrack& track, double time) {
+    if (track.keys.empty() || !track.node) return;
+    const std::size_t i = keyAt(track.keys, time);
+    const Keyframe& from = track.keys[i];
+    Node* node = track.node;
+
+    if (track.property == TimelineProperty::Visible || track.property == TimelineProperty::Frame) {
+        if (track.lastDiscreteKey == static_cast<int>(i)) return;
+        track.lastDiscreteKey = static_cast<int>(i);
+        if (track.property == TimelineProperty::Visible) {
+            node->setVisible(std::get<bool>(from.value));
+        } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+            sprite->setSpriteFrame(std::get<std::string>(from.value));
+        }
+        return;
+    }
+
+    float t = 0;
+    const Keyframe* to = &from;
+    if (i + 1 < track.keys.size() && time > from.time) {
+        to = &track.keys[i + 1];
+        const double span = to->time - from.time;
+        t = span > 0 ? static_cast<float>(std::clamp((time - from.time) / span, 0.0, 1.0)) : 1.0f;
+        t = applyEase(from.ease, t);
+    }
+    switch (track.property) {
+        case TimelineProperty::Position:
+            node->setPosition(track.mapping.toPoints(lerp(std::get<Vec2>(from.value), std::get<Vec2>(to->value), t)));
+            break;
+        case TimelineProperty::Scale: {
+            const Vec2 s = lerp(std::get<Vec2>(from.value), std::get<Vec2>(to->value), t);
+            node->setScale(s.x, s.y);
+            break;
+        }
+        case TimelineProperty::Rotation:
+            node->setRotation(lerp(std::get<float>(from.value), std::get<float>(to->value), t));
+            break;
+        case TimelineProperty::Opacity:
+            node->setOpacity(static_cast<std::uint8_t>(
+                std::clamp(lerp(std::get<float>(from.value), std::get<float>(to->value), t) + 0.5f, 0.0f, 255.0f)));
+            break;
+        case TimelineProperty::Color:
+            node->setColor(lerp(std::get<Color3B>(from.value), std::get<Color3B>(to->value), t));
+            break;
+        case TimelineProperty::Visible:
+        case TimelineProperty::Frame:
+            break;
+    }
+}
+
+}  // namespace
+
+TimelineManager* TimelineManager::create() {
+    auto* manager = new TimelineManager();
+    manager->autorelease();
+    return manager;
+}
+
+TimelineManager::~TimelineManager() {
+    if (scheduled_) Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+}
+
+void TimelineManager::setTimelines(std::unique_ptr<TimelineData> timelines) { timelines_ = std::move(timelines); }
+
+bool TimelineManager::hasSequenceNamed(const std::string& name) const {
+    return timelines_ && timelines_->indexOf(name) >= 0;
+}
+
+float TimelineManager::getSequenceDuration(const std::string& name) const {
+    const int i = timelines_ ? timelines_->indexOf(name) : -1;
+    return i >= 0 ? timelines_->timelines[static_cast<std::size_t>(i)].duration : 0.0f;
+}
+
+std::vector<std::string> TimelineManager::getSequenceNames() const {
+    std::vector<std::string> names;
+    if (timelines_) {
+        for (const Timeline& t : timelines_->timelines) names.push_back(t.name);
+    }
+    return names;
+}
+
+std::string TimelineManager::getAutoPlaySequenceName() const {
+    if (timelines_) {
+        for (const Timeline& t : timelines_->timelines) {
+            if (t.autoPlay) return t.name;
+        }
+    }
+    return "";
+}
+
+void TimelineManager::runAnimationsForSequenceNamed(const std::string& name) { start(name, 0); }
+
+void TimelineManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name, float seconds) {
+    start(name, std::max(0.0f, seconds));
+}
+
+void TimelineManager::start(const std::string& name, double startTime) {
+    const int index = timelines_ ? timelines_->indexOf(name) : -1;
+    if (index < 0) {
+        log::error("TimelineManager: no timeline named \"%s\"", name.c_str());
+        return;
+    }
+    running_ = name;
+    runningIndex_ = index;
+    elapsed_ = startTime;
+    Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(index)];
+    nextCallback_ = 0;
+    while (nextCallback_ < timeline.callbacks.size() && timeline.callbacks[nextCallback_].time < startTime) ++nextCallback_;
+    for (TimelineTrack& track : timeline.tracks) track.lastDiscreteKey = -1;
+    apply(elapsed_);
+    if (!scheduled_) {
+        scheduled_ = true;
+        Director::getInstance()->getScheduler()->scheduleUpdate(
+            this, 0, false, [this](float dt) { update(dt); }, [this] { return timeToNextEvent(); });
+    }
+}
+
+void TimelineManager::stopAnimations() {
+    running_.clear();
+    runningIndex_ = -1;
+    if (scheduled_) {
+        scheduled_ = false;
+        Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+    }
+}
+
+void TimelineManager::apply(double time) {
+    if (runningIndex_ < 0) return;
+    for (TimelineTrack& track : timelines_->timelines[static_cast<std::size_t>(runningIndex_)].tracks) applyTrack(track, time);
+}
+
+double TimelineManager::timeToNextEvent() const {
+    if (runningIndex_ < 0 || (rootNode_ && !rootNode_->isRunning())) return Scheduler::kNoEvent;
+    const Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(runningIndex_)];
+    double next = timeline.duration - elapsed_;
+    if (nextCallback_ < timeline.callbacks.size()) next = std::min(next, timeline.callbacks[nextCallback_].time - elapsed_);
+    return std::max(0.0, next);
+}
+
+void TimelineManager::update(float dt) {
+    if (runningIndex_ < 0) return;
+    // A layout that is not in the running scene keeps its timeline where it is.
+    if (rootNode_ && !rootNode_->isRunning()) return;
+    RefPtr<TimelineManager> keepAlive(this);  // a call-back may drop the last reference
+    const int index = runningIndex_;
+    elapsed_ += dt;
+    Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(index)];
+    apply(std::min<double>(elapsed_, timeline.duration));
+    while (runningIndex_ == index && nextCallback_ < timeline.callbacks.size() &&
+           timeline.callbacks[nextCallback_].time <= elapsed_ + Scheduler::kTimeEpsilon) {
+        const std::string callback = timeline.callbacks[nextCallback_++].name;
+        if (callbackHandler_) callbackHandler_(timeline.name, callback);
+    }
+    if (runningIndex_ == index && elapsed_ + Scheduler::kTimeEpsilon >= timeline.duration) finish();
+}
+
+void TimelineManager::finish() {
+    const Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(runningIndex_)];
+    const std::string name = timeline.name;
+    const std::string next = timeline.next;
+    running_.clear();
+    runningIndex_ = -1;
+    if (delegate_) delegate_->completedAnimationSequenceNamed(name.c_str());
+    // The delegate may have started another timeline; a chained one only follows an idle end.
+    if (runningIndex_ < 0 && !next.empty()) {
+        start(next, 0);
+    } else if (runningIndex_ < 0) {
+        stopAnimations();
+    }
+}
+
+}  // namespace frond
