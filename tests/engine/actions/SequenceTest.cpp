@@ -111,7 +111,8 @@ TEST_F(SequenceTest, ChainOfShortPartsEndsAtTheSumOfTheirDurations) {
 TEST_F(SequenceTest, StoppingASequenceMidWayStopsItsCurrentPartAndWhatFollows) {
     Node* node = addNode(scene());
     bool called = false;
-    Sequence* sequence = Sequence::create(MoveBy::create(1, Vec2(100, 0)), CallFunc::create([&] { called = true; }));
+    RefPtr<Sequence> sequence =  // kept: stopping drops the manager's reference
+        Sequence::create(MoveBy::create(1, Vec2(100, 0)), CallFunc::create([&] { called = true; }));
     sequence->setTag(5);
     node->runAction(sequence);
     step(0.5f);
