@@ -56,6 +56,7 @@ void Director::resetInstance() {
     d->actionManager_->removeAllActions();
     d->scheduler_->unscheduleAll();
     d->eventDispatcher_->removeAllEventListeners();
+    d->eventDispatcher_->setEnabled(true);
     d->scheduler_->scheduleUpdate(
         &kActionManagerKey, kActionManagerPriority, false, [d](float dt) { d->actionManager_->update(dt); },
         [d] { return d->actionManager_->timeToNextEvent(); });

@@ -15,14 +15,22 @@ bool Layer::init() {
     return true;
 }
 
+bool Layer::isTouchEnabled() const {
+    return touchListener_ && Director::getInstance()->getEventDispatcher()->hasEventListener(touchListener_.get());
+}
+
+bool Layer::isKeyboardEnabled() const {
+    return keyboardListener_ && Director::getInstance()->getEventDispatcher()->hasEventListener(keyboardListener_.get());
+}
+
 void Layer::setTouchEnabled(bool enabled) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     if (!enabled) {
-        if (touchListener_) dispatcher->removeEventListener(touchListener_);
+        if (touchListener_) dispatcher->removeEventListener(touchListener_.get());
         touchListener_ = nullptr;
         return;
     }
-    if (touchListener_) return;
+    if (isTouchEnabled()) return;
     auto* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(swallowTouches_);
     listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
@@ -41,11 +49,11 @@ void Layer::setSwallowsTouches(bool swallow) {
 void Layer::setKeyboardEnabled(bool enabled) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     if (!enabled) {
-        if (keyboardListener_) dispatcher->removeEventListener(keyboardListener_);
+        if (keyboardListener_) dispatcher->removeEventListener(keyboardListener_.get());
         keyboardListener_ = nullptr;
         return;
     }
-    if (keyboardListener_) return;
+    if (isKeyboardEnabled()) return;
     auto* listener = EventListenerKeyboard::create();
     listener->onKeyPressed = [this](KeyCode k, Event* e) { onKeyPressed(k, e); };
     listener->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };

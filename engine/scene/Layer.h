@@ -4,6 +4,8 @@
 // Enabling touch or keyboard registers a listener (scene-graph priority) whose
 // handlers call the layer's virtual onTouch* / onKey* operations.
 
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventListener.h"
 #include "engine/events/KeyCode.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Node.h"
@@ -21,11 +23,11 @@ public:
     bool init() override;
 
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchListener_ != nullptr; }
+    bool isTouchEnabled() const;
     // Whether the layer's own touch listener swallows the touches it claims.
     void setSwallowsTouches(bool swallow);
     void setKeyboardEnabled(bool enabled);
-    bool isKeyboardEnabled() const { return keyboardListener_ != nullptr; }
+    bool isKeyboardEnabled() const;
     // The phone's back and menu keys arrive as key events too.
     void setKeypadEnabled(bool enabled) { setKeyboardEnabled(enabled); }
 
@@ -40,8 +42,9 @@ protected:
     Layer() = default;
 
 private:
-    EventListenerTouchOneByOne* touchListener_ = nullptr;  // owned by the dispatcher
-    EventListenerKeyboard* keyboardListener_ = nullptr;
+    // Kept so that they can be removed again; cleanup may have unregistered them already.
+    RefPtr<EventListenerTouchOneByOne> touchListener_;
+    RefPtr<EventListenerKeyboard> keyboardListener_;
     bool swallowTouches_ = true;
 };
 
