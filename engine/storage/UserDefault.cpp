@@ -254,36 +254,64 @@ struct UserDefault::Store {
     }
 
     int prepareStatements() {
-        int rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, kSelectSql, -1, SQLITE_PREPARE_PERSISTENT, &select, nullptr);
+        int rc = sqlite3_prepare_v3(db, kSelectSql, -1, SQLITE_PREPARE_PERSISTENT, &select, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, kUpsertSql, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, kDeleteSql, -1, SQLITE_PREPARE_PERSISTENT, &remove, nullptr);
         return rc;
     }
 
+    int createTableAndStatements() {
+        const int rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK ? prepareStatements() : rc;
+    }
+
+    // Checks an existing file without changing it: a read-only connection can neither
+    // rewrite the header nor delete the journal files, so a damaged store is moved
+    // aside exactly as it was found. Only a damaged file gives Damaged; anything else
+    // (busy, a journal it may not roll back) leaves the verdict to the real open.
+    Outcome checkExistingFile(const std::string& file, std::string& reason) {
+        std::error_code error;
+        if (!pathExists(file)) return Outcome::Ready;
+        if (fs::is_directory(file, error)) {
+            reason = "a folder is in the way";
+            return Outcome::Damaged;
+        }
+        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        std::string check = "ok";
+        if (rc == SQLITE_OK) rc = queryText("PRAGMA quick_check", check);
+        std::string hasTable;
+        if (rc == SQLITE_OK && check == "ok") {
+            rc = queryText("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'", hasTable);
+        }
+        // A table of that name must take the statements of this store.
+        if (rc == SQLITE_OK && hasTable == "1") rc = prepareStatements();
+        Outcome outcome = Outcome::Ready;
+        if (rc != SQLITE_OK) {
+            outcome = failWith(rc, reason);
+        } else if (check != "ok") {
+            reason = "quick_check: " + check;
+            outcome = Outcome::Damaged;
+        }
+        close();
+        return outcome == Outcome::Damaged ? outcome : Outcome::Ready;
+    }
+
     Outcome openFile(const std::string& file, std::string& reason) {
         path = file;
+        const Outcome checked = checkExistingFile(file, reason);
+        if (checked != Outcome::Ready) return checked;
+
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return failWith(rc, reason);
         if (sqlite3_db_readonly(db, "main") == 1) return failWith(SQLITE_READONLY, reason);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-        // Damage shows here: a file that is no database fails at its first read.
-        std::string check;
-        rc = queryText("PRAGMA quick_check", check);
-        if (rc != SQLITE_OK) return failWith(rc, reason);
-        if (check != "ok") {
-            close();
-            reason = "quick_check: " + check;
-            return Outcome::Damaged;
-        }
         std::string journal;
         rc = queryText("PRAGMA journal_mode=WAL", journal);
         if (rc != SQLITE_OK) return failWith(rc, reason);
         // Without WAL (a file system without shared memory) commits are still durable.
         if (journal != "wal") log::info("UserDefault: %s keeps journal mode %s", file.c_str(), journal.c_str());
         rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) rc = prepareStatements();
+        if (rc == SQLITE_OK) rc = createTableAndStatements();
         if (rc != SQLITE_OK) return failWith(rc, reason);
         return Outcome::Ready;
     }
@@ -292,7 +320,7 @@ struct UserDefault::Store {
     void openInMemory() {
         close();
         path.clear();
-        if (sqlite3_open(":memory:", &db) != SQLITE_OK || prepareStatements() != SQLITE_OK) {
+        if (sqlite3_open(":memory:", &db) != SQLITE_OK || createTableAndStatements() != SQLITE_OK) {
             log::error("UserDefault: cannot even keep settings in memory: %s", db ? sqlite3_errmsg(db) : "no memory");
             close();
         }
