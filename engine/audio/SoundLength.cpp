@@ -68,8 +68,14 @@ bool parseFrameHeader(const unsigned char* p, FrameHeader& out) {
     return out.length > 4;
 }
 
+// A whole frame at pos (a decoder drops a frame cut off by the end of the file).
 bool frameAt(const Data& bytes, std::size_t pos, FrameHeader& out) {
-    return pos + 4 <= bytes.size() && parseFrameHeader(&bytes[pos], out);
+    return pos + 4 <= bytes.size() && parseFrameHeader(&bytes[pos], out) && pos + out.length <= bytes.size();
+}
+
+// Whether the stream ends at pos: nothing, a few stray bytes or an ID3v1 tag follow.
+bool streamEndsAt(const Data& bytes, std::size_t pos) {
+    return pos + 4 > bytes.size() || std::memcmp(&bytes[pos], "TAG", 3) == 0;
 }
 
 // The size of an ID3v2 tag at the start, header and footer included (0 when none).
@@ -142,15 +148,15 @@ std::optional<double> readWavLength(const Data& bytes) {
 
 std::optional<double> readMp3Length(const Data& bytes) {
     std::size_t pos = id3v2Size(bytes);
-    // The first frame: a valid header followed by another one (or by the end), so
-    // that a stray 0xFF byte in junk is not taken for audio.
+    // The first frame: a whole frame followed by another one (or by the end of the
+    // stream), so that stray sync bytes in junk are not taken for audio.
     FrameHeader first;
     const std::size_t searchEnd = std::min(bytes.size(), pos + kMaxLeadingJunk);
     for (;; ++pos) {
         if (pos >= searchEnd) return std::nullopt;
         FrameHeader next;
         if (frameAt(bytes, pos, first) &&
-            (pos + first.length >= bytes.size() || frameAt(bytes, pos + first.length, next))) {
+            (frameAt(bytes, pos + first.length, next) || streamEndsAt(bytes, pos + first.length))) {
             break;
         }
     }
