@@ -87,6 +87,9 @@ TEST_F(DeviceBackendTest, ReusedChannelReportsOnlyTheNewSound) {
     const int b = AudioEngine::play2d(path);  // takes the channel a left
     ASSERT_NE(b, AudioEngine::INVALID_AUDIO_ID);
     AudioEngine::setFinishCallback(b, second.callback());
+    step(1.0f / 60);  // delivers a's queued end: it must not pass for b's
+    EXPECT_EQ(second.calls, 0);
+    EXPECT_EQ(AudioEngine::getState(b), AudioState::Playing);
 
     ASSERT_TRUE(stepUntil([&] { return second.calls > 0; }));
     step(1.0f / 60);
