@@ -176,7 +176,13 @@ void SdlMixerBackend::setVolume(int id, float volume) {
     if (it != voiceChannels_.end()) Mix_Volume(it->second, toMixerVolume(volume));
 }
 
-void SdlMixerBackend::pauseAll() { Mix_Pause(-1); }
+void SdlMixerBackend::pauseAll() {
+    // Mix_Pause marks a channel paused with the current SDL_GetTicks(), so in the
+    // millisecond where that reads 0 (just after SDL starts, or when it wraps) it
+    // pauses nothing. Wait that millisecond out.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(-1);
+}
 
 void SdlMixerBackend::resumeAll() { Mix_Resume(-1); }
 
