@@ -143,8 +143,23 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Affi
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{toPixels(nodeToWorld.apply(corners[i])), c, uv[i]};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
+    renderGeometry(sdlTexture, vertices, 4, indices, 6);
     ++geometries_;
+}
+
+void SdlRenderer::renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                                 int indexCount) {
+    if (!target_ || indexCount < 6) {
+        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    // SDL's software renderer takes two triangles that share an edge and whose
+    // corners lie on an axis-aligned rectangle for a plain rectangle copy, from
+    // two opposite corners alone: a quarter-turned picture comes out mirrored
+    // instead. One triangle per call never pairs up.
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices + i, 3);
+    }
 }
 
 void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
@@ -158,8 +173,15 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
         sdlVertices.push_back(
             SDL_Vertex{toPixels(v.position), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}});
     }
-    SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
+    if (indices.empty() && target_) {
+        std::vector<int> sequential(sdlVertices.size());
+        for (std::size_t i = 0; i < sequential.size(); ++i) sequential[i] = static_cast<int>(i);
+        renderGeometry(sdlTexture, sdlVertices.data(), static_cast<int>(sdlVertices.size()), sequential.data(),
+                       static_cast<int>(sequential.size()));
+    } else {
+        renderGeometry(sdlTexture, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    }
     ++geometries_;
 }
 

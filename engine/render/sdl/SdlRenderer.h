@@ -45,6 +45,9 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, View* view);
     SDL_FPoint toPixels(const Vec2& world) const;
     void applyClip();
+    // SDL_RenderGeometry, working around the software renderer's rectangle shortcut.
+    void renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                        int indexCount);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;  // off-screen surface, owned; null for a window
