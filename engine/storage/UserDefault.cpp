@@ -399,7 +399,7 @@ struct UserDefault::Store {
             if (v.storage == SQLITE_FLOAT) v.real = sqlite3_column_double(select, 0);
             if (v.storage == SQLITE_TEXT) {
                 const unsigned char* text = sqlite3_column_text(select, 0);
-                v.text.assign(reinterpret_cast<const char*>(text), sqlite3_column_bytes(select, 0));
+                if (text) v.text.assign(reinterpret_cast<const char*>(text), sqlite3_column_bytes(select, 0));
             }
             const unsigned char* type = sqlite3_column_text(select, 1);
             if (type) v.type = reinterpret_cast<const char*>(type);
