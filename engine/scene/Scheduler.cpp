@@ -81,8 +81,20 @@ void Scheduler::resumeTarget(const void* target) { pausedTargets_.erase(target);
 bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.count(target) != 0; }
 
 void Scheduler::collectGarbage() {
-    timers_.remove_if([](const Timer& t) { return t.removed; });
-    updates_.remove_if([](const UpdateEntry& e) { return e.removed; });
+    // Move the removed entries out first and destroy them once the lists are whole:
+    // a destroyed call-back may release a node whose destructor unschedules again.
+    std::list<Timer> deadTimers;
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        auto next = std::next(it);
+        if (it->removed) deadTimers.splice(deadTimers.end(), timers_, it);
+        it = next;
+    }
+    std::list<UpdateEntry> deadUpdates;
+    for (auto it = updates_.begin(); it != updates_.end();) {
+        auto next = std::next(it);
+        if (it->removed) deadUpdates.splice(deadUpdates.end(), updates_, it);
+        it = next;
+    }
 }
 
 void Scheduler::update(float dt) {

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Scheduler.h"
 
+#include <memory>
+
 using namespace frond;
 
 namespace {
@@ -122,6 +124,26 @@ TEST(SchedulerTest, SteppingToTheReportedTimeFiresTheTimerExactly) {
     scheduler.update(0.1f);
     scheduler.update(static_cast<float>(scheduler.timeToNextEvent()));
     EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A call-back holding the last reference to an object whose destruction unschedules again.
+struct UnschedulesOnDestruction {
+    Scheduler* scheduler;
+    ~UnschedulesOnDestruction() { scheduler->unscheduleAllForTarget(&targetB); }
+};
+
+TEST(SchedulerTest, DestroyingARemovedCallbackMayUnscheduleAgain) {
+    Scheduler scheduler;
+    auto guard = std::make_shared<UnschedulesOnDestruction>(UnschedulesOnDestruction{&scheduler});
+    scheduler.scheduleOnce([guard](float) {}, &targetA, 0.1f, "holder");
+    scheduler.scheduleOnce([](float) {}, &targetB, 5.0f, "other");
+    guard.reset();
+    scheduler.update(0.1f);  // the one-shot ends; destroying it unschedules targetB
+    EXPECT_FALSE(scheduler.isScheduled("other", &targetB));
 }
 
 }  // namespace
