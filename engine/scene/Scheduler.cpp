@@ -27,7 +27,8 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
                 0,
                 delay > 0,
                 false,
-                nextGeneration_++};
+                nextGeneration_++,
+                updateDepth_ > 0};
     timers_.push_back(std::move(timer));
     if (paused) pausedTargets_.insert(target);
     if (updateDepth_ == 0) collectGarbage();
@@ -44,7 +45,7 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const { 
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback update, NextEventQuery nextEvent) {
     unscheduleUpdate(target);
-    UpdateEntry entry{target, priority, std::move(update), std::move(nextEvent)};
+    UpdateEntry entry{target, priority, std::move(update), std::move(nextEvent), false, updateDepth_ > 0};
     auto position = std::find_if(updates_.begin(), updates_.end(),
                                  [&](const UpdateEntry& e) { return e.priority > priority; });
     updates_.insert(position, std::move(entry));
@@ -56,6 +57,11 @@ void Scheduler::unscheduleUpdate(const void* target) {
         if (entry.target == target) entry.removed = true;
     }
     if (updateDepth_ == 0) collectGarbage();
+}
+
+bool Scheduler::isUpdateScheduled(const void* target) const {
+    return std::any_of(updates_.begin(), updates_.end(),
+                       [target](const UpdateEntry& e) { return !e.removed && e.target == target; });
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
@@ -102,19 +108,15 @@ void Scheduler::update(float dt) {
     totalTime_ += step;
     ++updateDepth_;
 
-    // Entries added during this pass wait for the next frame.
-    const auto updatesEnd = updates_.end();
-    std::size_t updateCount = updates_.size();
-    auto updateIt = updates_.begin();
-    for (std::size_t i = 0; i < updateCount && updateIt != updatesEnd; ++i, ++updateIt) {
-        if (updateIt->removed || isTargetPaused(updateIt->target)) continue;
+    // Entries added during this pass (anywhere in the lists) wait for the next frame.
+    for (auto updateIt = updates_.begin(); updateIt != updates_.end(); ++updateIt) {
+        if (updateIt->removed || updateIt->addedDuringUpdate || isTargetPaused(updateIt->target)) continue;
         Callback update = updateIt->update;  // the entry may be replaced while it runs
         update(dt);
     }
 
-    std::size_t timerCount = timers_.size();
-    auto timerIt = timers_.begin();
-    for (std::size_t i = 0; i < timerCount && timerIt != timers_.end(); ++i, ++timerIt) {
+    for (auto timerIt = timers_.begin(); timerIt != timers_.end(); ++timerIt) {
+        if (timerIt->addedDuringUpdate) continue;
         Timer& timer = *timerIt;
         if (timer.removed || isTargetPaused(timer.target)) continue;
         timer.elapsed += step;
@@ -136,7 +138,11 @@ void Scheduler::update(float dt) {
     }
 
     --updateDepth_;
-    if (updateDepth_ == 0) collectGarbage();
+    if (updateDepth_ == 0) {
+        for (Timer& timer : timers_) timer.addedDuringUpdate = false;
+        for (UpdateEntry& entry : updates_) entry.addedDuringUpdate = false;
+        collectGarbage();
+    }
 }
 
 double Scheduler::timeToNextEvent() const {

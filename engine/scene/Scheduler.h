@@ -51,6 +51,7 @@ public:
     void scheduleUpdate(const void* target, int priority, bool paused, Callback update,
                         NextEventQuery nextEvent = nullptr);
     void unscheduleUpdate(const void* target);
+    bool isUpdateScheduled(const void* target) const;
 
     void unscheduleAllForTarget(const void* target);
     void unscheduleAll();
@@ -82,6 +83,7 @@ private:
         bool waitingDelay;
         bool removed = false;
         std::uint64_t generation;  // distinguishes a replaced timer
+        bool addedDuringUpdate = false;  // waits for the next frame
     };
     struct UpdateEntry {
         const void* target;
@@ -89,6 +91,7 @@ private:
         Callback update;
         NextEventQuery nextEvent;
         bool removed = false;
+        bool addedDuringUpdate = false;  // waits for the next frame
     };
 
     Timer* findTimer(const std::string& key, const void* target) const;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
@@ -251,6 +252,7 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
     writeScreenshot();
 
     Director::resetInstance();
+    AudioEngine::end();
     s.renderer.reset();
     if (s.window) SDL_DestroyWindow(s.window);
     s.window = nullptr;

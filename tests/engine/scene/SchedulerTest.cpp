@@ -147,3 +147,43 @@ TEST(SchedulerTest, DestroyingARemovedCallbackMayUnscheduleAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SchedulerTest, UpdatesAddedDuringAFrameStartWithTheNextOneAndSkipNobody) {
+    Scheduler scheduler;
+    const int first = 0, added = 0, last = 0;
+    std::vector<std::string> order;
+    scheduler.scheduleUpdate(&first, 0, false, [&](float) {
+        order.push_back("first");
+        if (!scheduler.isUpdateScheduled(&added)) {
+            scheduler.scheduleUpdate(&added, 1, false, [&](float) { order.push_back("added"); });
+        }
+    });
+    scheduler.scheduleUpdate(&last, 2, false, [&](float) { order.push_back("last"); });
+    scheduler.update(0.016f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "last"}));
+    order.clear();
+    scheduler.update(0.016f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "added", "last"}));
+}
+
+TEST(SchedulerTest, TimerScheduledByAnUpdateCountsFromTheNextFrame) {
+    Scheduler scheduler;
+    const int owner = 0;
+    int fired = 0;
+    bool scheduled = false;
+    scheduler.scheduleUpdate(&owner, 0, false, [&](float) {
+        if (scheduled) return;
+        scheduled = true;
+        scheduler.scheduleOnce([&](float) { ++fired; }, &owner, 0.5f, "later");
+    });
+    scheduler.update(0.5f);  // scheduled at the end of this frame
+    EXPECT_EQ(fired, 0);
+    scheduler.update(0.25f);
+    EXPECT_EQ(fired, 0);
+    scheduler.update(0.25f);
+    EXPECT_EQ(fired, 1);
+}
+
+}  // namespace
