@@ -24,3 +24,29 @@ void requestQuit(int exitCode);
 bool isHeadless();
 
 }  // namespace frond::platform
+
+namespace frond::platform {
+
+// Receives the keyboard's text while it holds the text input (an edit box
+// being edited). Text arrives as UTF-8, one or more characters at a time.
+class TextInputReceiver {
+public:
+    virtual ~TextInputReceiver() = default;
+    virtual void insertText(const std::string& utf8) = 0;
+    virtual void deleteBackward() = 0;
+    // The return key.
+    virtual void pressReturn() = 0;
+    // Text an input method is still composing ("" when none); not yet part of the text.
+    virtual void setComposingText(const std::string& utf8) {}
+    // Another receiver took the text input, or it was stopped from outside.
+    virtual void onTextInputLost() {}
+};
+
+// Gives the text input to `receiver` (the previous one hears onTextInputLost)
+// and opens the platform's text entry (SDL text input on desktop).
+void startTextInput(TextInputReceiver* receiver);
+// Closes the text entry if `receiver` holds it; otherwise does nothing.
+void stopTextInput(TextInputReceiver* receiver);
+TextInputReceiver* getTextInputReceiver();
+
+}  // namespace frond::platform

@@ -2,6 +2,7 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyCode.h"
+#include "engine/platform/desktop/DesktopTextInput.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 
@@ -49,6 +50,8 @@ int DesktopInput::touchIdFor(SDL_FingerID finger, bool allocate) {
 }
 
 void DesktopInput::handle(const SDL_Event& event, const View& view) {
+    // Typing into an edit box comes first: its keys are not game keys.
+    if (routeTextInput(event)) return;
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:

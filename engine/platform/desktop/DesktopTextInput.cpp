@@ -1,0 +1,69 @@
+#include "engine/platform/desktop/DesktopTextInput.h"
+
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+namespace frond {
+
+namespace {
+platform::TextInputReceiver* currentReceiver = nullptr;  // not owned; it stops itself before it goes
+
+// SDL text input needs the video subsystem (absent in tests and headless tools).
+void setSdlTextInput(bool on) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+bool isEditingKey(SDL_Keycode key) {
+    return key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER;
+}
+}  // namespace
+
+void platform::startTextInput(TextInputReceiver* receiver) {
+    if (!receiver || receiver == currentReceiver) return;
+    TextInputReceiver* previous = currentReceiver;
+    currentReceiver = receiver;
+    if (previous) previous->onTextInputLost();
+    setSdlTextInput(true);
+}
+
+void platform::stopTextInput(TextInputReceiver* receiver) {
+    if (!receiver || receiver != currentReceiver) return;
+    currentReceiver = nullptr;
+    setSdlTextInput(false);
+}
+
+platform::TextInputReceiver* platform::getTextInputReceiver() { return currentReceiver; }
+
+bool desktop::routeTextInput(const SDL_Event& event) {
+    if (!currentReceiver) return false;
+    switch (event.type) {
+        case SDL_TEXTINPUT:
+            currentReceiver->setComposingText("");
+            currentReceiver->insertText(event.text.text);
+            return true;
+        case SDL_TEXTEDITING:
+            currentReceiver->setComposingText(event.edit.text);
+            return true;
+        case SDL_KEYDOWN:
+            if (!isEditingKey(event.key.keysym.sym)) return false;
+            // Key repeat deletes on while Backspace is held.
+            if (event.key.keysym.sym == SDLK_BACKSPACE) {
+                currentReceiver->deleteBackward();
+            } else if (!event.key.repeat) {
+                currentReceiver->pressReturn();
+            }
+            return true;
+        case SDL_KEYUP:
+            return isEditingKey(event.key.keysym.sym);
+        default:
+            return false;
+    }
+}
+
+}  // namespace frond
