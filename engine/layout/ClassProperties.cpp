@@ -16,6 +16,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
 
 namespace frond {
 
@@ -269,6 +271,130 @@ bool applyClippingNode(Node* node, const Value& spec, PropertyContext& context) 
     return true;
 }
 
+bool readButtonState(const char* key, ControlButton::State& out) {
+    static const std::pair<const char*, ControlButton::State> kStates[] = {
+        {"normal", ControlButton::State::Normal}, {"highlighted", ControlButton::State::Highlighted},
+        {"disabled", ControlButton::State::Disabled}, {"selected", ControlButton::State::Selected}};
+    for (const auto& [name, state] : kStates) {
+        if (std::string(key) == name) {
+            out = state;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool readControlEvent(const std::string& name, ControlEvent& out) {
+    static const std::pair<const char*, ControlEvent> kEvents[] = {
+        {"down", ControlEvent::TouchDown},          {"upInside", ControlEvent::TouchUpInside},
+        {"upOutside", ControlEvent::TouchUpOutside}, {"cancel", ControlEvent::TouchCancel},
+        {"valueChanged", ControlEvent::ValueChanged}};
+    for (const auto& [key, event] : kEvents) {
+        if (name == key) {
+            out = event;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool applyControlButton(Node* node, const Value& spec, PropertyContext& context) {
+    auto* button = as<ControlButton>(node, "ControlButton", context);
+    if (!button) return false;
+    if (const Value* states = json::member(spec, "states")) {
+        if (!states->IsObject()) return context.report("\"states\" must be an object");
+        for (auto it = states->MemberBegin(); it != states->MemberEnd(); ++it) {
+            ControlButton::State state;
+            if (!readButtonState(it->name.GetString(), state)) {
+                return context.report(std::string("unknown button state ") + it->name.GetString());
+            }
+            const Value& look = it->value;
+            std::string frame, title, font;
+            if (readStringKey(look, "frame", frame, context)) {
+                if (!button->setBackgroundSpriteFrameForState(frame, state)) context.reportMissing("missing picture " + frame);
+            }
+            if (readStringKey(look, "title", title, context)) button->setTitleForState(title, state);
+            if (readStringKey(look, "font", font, context)) {
+                if (FileUtils::getInstance()->fullPathForFilename(font).empty()) context.reportMissing("missing font " + font);
+                button->setTitleTTFForState(font, state);
+            }
+            if (const Value* size = json::member(look, "fontSize")) {
+                float points = 0;
+                if (!json::readNumber(*size, points) || points <= 0) return context.report("\"fontSize\" must be a positive number");
+                button->setTitleTTFSizeForState(points, state);
+            }
+            if (const Value* color = json::member(look, "titleColor")) {
+                Color3B rgb;
+                if (!json::readColor3(*color, rgb)) return context.report("\"titleColor\" must be [r, g, b]");
+                button->setTitleColorForState(rgb, state);
+            }
+        }
+    }
+    if (const Value* v = json::member(spec, "insets")) {
+        if (!v->IsArray() || v->Size() != 4) return context.report("\"insets\" must be [left, right, top, bottom]");
+        float inset[4];
+        for (unsigned i = 0; i < 4; ++i) {
+            if (!json::readNumber((*v)[i], inset[i]) || inset[i] < 0) return context.report("\"insets\" must be 4 numbers of 0 or more");
+        }
+        for (ControlButton::State state : {ControlButton::State::Normal, ControlButton::State::Highlighted,
+                                           ControlButton::State::Disabled, ControlButton::State::Selected}) {
+            if (Scale9Sprite* background = button->getBackgroundSpriteForState(state)) {
+                background->setInsetLeft(inset[0]);
+                background->setInsetRight(inset[1]);
+                background->setInsetTop(inset[2]);
+                background->setInsetBottom(inset[3]);
+            }
+        }
+    }
+    Size preferred;
+    const Value* size = json::member(spec, "preferredSize");
+    if (!size) size = json::member(spec, "size");
+    if (size) {
+        if (!json::readSize(*size, preferred)) return context.report("\"preferredSize\" must be [w, h]");
+        button->setPreferredSize(preferred);
+    }
+    bool flag = true;
+    if (const Value* v = json::member(spec, "zoomOnTouchDown"); v && json::readBool(*v, flag)) button->setZoomOnTouchDown(flag);
+    if (const Value* v = json::member(spec, "enabled"); v && json::readBool(*v, flag)) button->setEnabled(flag);
+    if (const Value* handlers = json::member(spec, "handlers")) {
+        if (!handlers->IsArray()) return context.report("\"handlers\" must be an array");
+        for (const Value& entry : handlers->GetArray()) {
+            std::string eventName, selector;
+            ControlEvent event = ControlEvent::TouchUpInside;
+            readStringKey(entry, "event", eventName, context);
+            if (!readStringKey(entry, "selector", selector, context) || selector.empty()) {
+                return context.report("a handler needs a \"selector\"");
+            }
+            if (!eventName.empty() && !readControlEvent(eventName, event)) return context.report("unknown control event " + eventName);
+            // An unknown selector resolves to nothing: the button then does nothing.
+            if (ControlHandler handler = context.resolveHandler(selector)) {
+                button->addTargetWithActionForControlEvents(button, std::move(handler), event);
+            }
+        }
+    }
+    return true;
+}
+
+bool applyScrollView(Node* node, const Value& spec, PropertyContext& context) {
+    auto* scroll = as<ScrollView>(node, "ScrollView", context);
+    if (!scroll) return false;
+    std::string direction;
+    if (readStringKey(spec, "direction", direction, context)) {
+        if (direction == "horizontal") scroll->setDirection(ScrollView::Direction::Horizontal);
+        else if (direction == "vertical") scroll->setDirection(ScrollView::Direction::Vertical);
+        else if (direction == "both") scroll->setDirection(ScrollView::Direction::Both);
+        else return context.report("\"direction\" must be horizontal, vertical or both");
+    }
+    if (const Value* v = json::member(spec, "viewSize")) {
+        Size view;
+        if (!json::readSize(*v, view)) return context.report("\"viewSize\" must be [w, h]");
+        scroll->setViewSize(view);
+    }
+    bool bounce = true;
+    if (const Value* v = json::member(spec, "bounce"); v && json::readBool(*v, bounce)) scroll->setBounceable(bounce);
+    return true;
+}
+
 bool applyLayer(Node* node, const Value&, PropertyContext& context) { return as<Layer>(node, "Layer", context) != nullptr; }
 
 bool applyNothing(Node*, const Value&, PropertyContext&) { return true; }
@@ -291,6 +417,8 @@ const std::vector<ClassEntry>& classTable() {
         {"ParticleSystem", false, applyParticleSystem},
         {"ProgressTimer", false, applyProgressTimer},
         {"ClippingNode", true, applyClippingNode},
+        {"ControlButton", false, applyControlButton},
+        {"ScrollView", true, applyScrollView},
     };
     return table;
 }
@@ -308,6 +436,8 @@ void registerEngineNodeLoaders(NodeLoaderLibrary& library) {
     library.registerNodeLoader("ParticleSystem", makeLoader([]() -> Node* { return ParticleSystem::createWithTotalParticles(0); }));
     library.registerNodeLoader("ProgressTimer", makeLoader([]() -> Node* { return ProgressTimer::create(Sprite::create()); }));
     library.registerNodeLoader("ClippingNode", makeLoader([]() -> Node* { return ClippingRectangleNode::create(); }));
+    library.registerNodeLoader("ControlButton", makeLoader([]() -> Node* { return ControlButton::create(); }));
+    library.registerNodeLoader("ScrollView", makeLoader([]() -> Node* { return ScrollView::create(); }));
     // A nested layout file: the reader builds it itself; the name only has to be known.
     library.registerNodeLoader("File", makeLoader([] { return Node::create(); }));
 }
