@@ -1,0 +1,77 @@
+// PropertiesService: parsing of the properties text.
+
+#include "Service/PropertiesService.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
+
+using namespace frond;
+
+PropertiesService* PropertiesService::getInstance() {
+    static PropertiesService* instance = new PropertiesService();
+    return instance;
+}
+
+PropertiesService::PropertiesService() { readFile(); }
+
+void PropertiesService::readFile() {
+    std::string text = FileUtils::getInstance()->getStringFromFile(kFileName);
+    if (text.size() > kMaxTextLength) {
+        log::error("PropertiesService: %s has %zu characters; only the first %zu are read", kFileName, text.size(),
+                   kMaxTextLength);
+        text.resize(kMaxTextLength);
+    }
+    properties = parseText(text);
+}
+
+std::map<std::string, std::string> PropertiesService::parseText(const std::string& text) {
+    std::map<std::string, std::string> parsed;
+    // A zero byte ends the text, as it would end a C string.
+    const std::size_t end = text.find('\0');
+    const std::string_view content(text.data(), end == std::string::npos ? text.size() : end);
+
+    std::size_t lineStart = 0;
+    while (lineStart < content.size()) {
+        std::size_t lineEnd = content.find_first_of("\r\n", lineStart);
+        if (lineEnd == std::string::npos) lineEnd = content.size();
+        if (lineEnd > lineStart) {
+            std::string key;
+            std::string value;
+            bool inValue = false;
+            for (std::size_t i = lineStart; i < lineEnd; ++i) {
+                const char c = content[i];
+                if (c == '#') break;
+                if (!inValue && c == '=') {
+                    inValue = true;
+                } else if (inValue) {
+                    value += c;
+                } else {
+                    key += c;
+                }
+            }
+            parsed.emplace(std::move(key), std::move(value));  // the first line of a key wins
+        }
+        lineStart = lineEnd + 1;
+    }
+    return parsed;
+}
+
+std::string PropertiesService::getDataForKey(const char* key) {
+    const std::string name = key ? key : "";
+    const auto it = properties.find(name);
+    if (it != properties.end()) return it->second;
+    if (reportedMissing_.insert(name).second) {
+        log::error("PropertiesService: %s defines no key \"%s\"; using \"\"", kFileName, name.c_str());
+    }
+    return "";
+}
+
+int PropertiesService::getIntDataForKey(const char* key) {
+    const long long value = std::strtoll(getDataForKey(key).c_str(), nullptr, 10);
+    if (value > 2147483647LL) return 2147483647;
+    if (value < -2147483648LL) return -2147483648;
+    return static_cast<int>(value);
+}
