@@ -1,0 +1,26 @@
+#pragma once
+// Runs a UI script file inside the program (--script FILE): reads and parses
+// it, plays it with a UiScriptRunner attached to the Director, and ends the
+// program when the script ends: exit code 0 when it passed, 1 when an
+// expectation failed or a wait timed out, 2 when the file cannot be read or
+// has a bad line (every bad line is logged with its number; nothing runs).
+
+#include <string>
+
+#include "engine/platform/script/UiScriptRunner.h"
+
+namespace frond {
+
+namespace script_exit {
+constexpr int kPassed = 0;
+constexpr int kFailed = 1;
+constexpr int kBadScript = 2;
+}  // namespace script_exit
+
+// False when the script could not be started (the program is already asked to quit).
+bool startUiScriptFile(const std::string& path, UiScriptSettings settings = {});
+
+// Reads a script file; false with `error` when it cannot be read.
+bool readUiScriptFile(const std::string& path, std::string& text, std::string& error);
+
+}  // namespace frond
