@@ -40,8 +40,12 @@ private:
         int registrations = 0;
         std::vector<std::string> armatureNames;
     };
+    struct ArmatureEntry {
+        std::string file;  // the file that defined it last
+        std::shared_ptr<const ArmatureData> data;
+    };
     std::unordered_map<std::string, FileEntry> files_;
-    std::unordered_map<std::string, std::shared_ptr<const ArmatureData>> armatures_;
+    std::unordered_map<std::string, ArmatureEntry> armatures_;
 };
 
 }  // namespace frond
