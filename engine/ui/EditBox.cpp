@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Utf8Text.h"
 
 namespace frond {
@@ -63,7 +65,10 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* ba
     return true;
 }
 
-EditBox::~EditBox() { platform::stopTextInput(this); }
+EditBox::~EditBox() {
+    platform::stopTextInput(this);
+    watchTouchesElsewhere(false);
+}
 
 // ---- Text ---------------------------------------------------------------------
 
@@ -204,6 +209,7 @@ void EditBox::openKeyboard() {
     if (editing_) return;
     editing_ = true;
     platform::startTextInput(this);
+    watchTouchesElsewhere(true);
     caret_->setVisible(true);
     schedule([this](float dt) { blinkCaret(dt); }, kCaretBlinkSeconds, kBlinkKey);
     RefPtr<EditBox> keep = this;
@@ -218,6 +224,7 @@ void EditBox::endEditing(bool releaseInput) {
     if (!editing_) return;
     editing_ = false;
     if (releaseInput) platform::stopTextInput(this);
+    watchTouchesElsewhere(false);
     composing_.clear();
     unschedule(kBlinkKey);
     caret_->setVisible(false);
@@ -244,13 +251,21 @@ void EditBox::onExit() {
     Control::onExit();
 }
 
-bool EditBox::onTouchBegan(Touch* touch, Event* event) {
-    if (editing_ && !isTouchInside(touch)) {
-        // A tap elsewhere ends editing and goes on to whatever is there.
-        endEditing(true);
-        return false;
+void EditBox::watchTouchesElsewhere(bool watch) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (!watch) {
+        if (RefPtr<EventListenerTouchOneByOne> listener = std::move(outsideListener_)) dispatcher->removeEventListener(listener);
+        return;
     }
-    return Control::onTouchBegan(touch, event);
+    if (outsideListener_) return;
+    // Ahead of every node's listener, so a button that swallows the tap still
+    // ends editing; it claims nothing, so the tap goes on as usual.
+    outsideListener_ = EventListenerTouchOneByOne::create();
+    outsideListener_->onTouchBegan = [this](Touch* touch, Event*) {
+        if (!isTouchInside(touch)) endEditing(true);
+        return false;
+    };
+    dispatcher->addEventListenerWithFixedPriority(outsideListener_, kOutsideTouchPriority);
 }
 
 void EditBox::onTouchEnded(Touch* touch, Event* event) {

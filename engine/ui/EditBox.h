@@ -3,10 +3,10 @@
 //
 // A tap opens editing: the box takes the platform's text input (SDL text input
 // on desktop) and shows a blinking caret after the text; the return key, a tap
-// outside the box, or leaving the scene ends it. Typed text arrives through
-// insertText and deleteBackward (the platform calls them; tests call them the
-// same way). While the text is empty the placeholder shows in its own font and
-// colour.
+// outside the box (even one that a button above takes), or leaving the scene
+// ends it. Typed text arrives through insertText and deleteBackward (the
+// platform calls them; tests call them the same way). While the text is empty
+// the placeholder shows in its own font and colour.
 //
 // The maximum length counts characters (UTF-8 code points), not bytes: with a
 // limit of 8, "ÄÖÜßéèçñ" fits and a ninth character is refused. Text that would
@@ -20,6 +20,7 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
+#include "engine/events/EventListener.h"
 #include "engine/math/Color.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Control.h"
@@ -48,6 +49,8 @@ public:
     // Space between the box's left edge and the text.
     static constexpr float kTextPadding = 8;
     static constexpr float kCaretBlinkSeconds = 0.5f;
+    // The fixed priority of the listener that notices taps outside while editing.
+    static constexpr int kOutsideTouchPriority = -100;
 
     // `background` null: no background.
     static EditBox* create(const Size& size, Scale9Sprite* background);
@@ -102,7 +105,6 @@ public:
     void setContentSize(const Size& size) override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
     void onExit() override;
-    bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
     void onTouchCancelled(Touch* touch, Event* event) override {}
 
@@ -115,6 +117,8 @@ private:
     void changeText(std::string text);
     void updateDisplay();
     void blinkCaret(float);
+    // While editing: a listener that ends editing on a touch outside the box.
+    void watchTouchesElsewhere(bool watch);
 
     std::string text_;
     std::string composing_;
@@ -128,6 +132,7 @@ private:
     RefPtr<Label> textLabel_;
     RefPtr<Label> placeholderLabel_;
     RefPtr<Node> caret_;
+    RefPtr<EventListenerTouchOneByOne> outsideListener_;
 };
 
 }  // namespace frond

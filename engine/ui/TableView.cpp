@@ -40,12 +40,15 @@ void TableView::setVerticalFillOrder(VerticalFillOrder order) {
 void TableView::reloadData() {
     recycleAllCells();
     updateCellPositions();
+    // Resizing may move the offset on the way (clamping); lay cells out once, at the end.
+    laying_ = true;
     updateContentSize();
     // Show the first cell: the left end, the top (top-down) or the bottom (bottom-up).
     Vec2 start = isHorizontal() ? Vec2() : Vec2(0, minContainerOffset().y);
     if (!isHorizontal() && fillOrder_ == VerticalFillOrder::BottomUp) start = Vec2(0, maxContainerOffset().y);
     setContentOffset(start, false);
-    onScrolled();  // the offset may not have changed, but the cells have
+    laying_ = false;
+    onScrolled();
 }
 
 void TableView::updateCellPositions() {

@@ -106,7 +106,8 @@ private:
     std::vector<RefPtr<TableViewCell>> cellsUsed_;  // in view, sorted by index
     std::deque<RefPtr<TableViewCell>> cellsFreed_;  // the reuse queue
     RefPtr<TableViewCell> touchedCell_;
-    bool laying_ = false;  // inside onScrolled: a reload from the data source waits
+    // Cells are being laid out (or a reload is under way): offset changes wait for the end.
+    bool laying_ = false;
 };
 
 }  // namespace frond

@@ -1,5 +1,7 @@
 #include "engine/platform/desktop/DesktopTextInput.h"
 
+#include <SDL.h>
+
 #include <string>
 
 #include "engine/platform/Platform.h"

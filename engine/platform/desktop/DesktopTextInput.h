@@ -3,7 +3,8 @@
 // that holds the text input (see Platform.h). While one does, Backspace and
 // Return (keypad Enter too) belong to it and are not delivered as key events.
 
-#include <SDL.h>
+// SDL's event type, declared here so that callers need not see SDL's headers.
+union SDL_Event;
 
 namespace frond::desktop {
 
