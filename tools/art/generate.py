@@ -16,6 +16,7 @@ import backgrounds, buttons, effects  # noqa: E402
 
 FAMILIES = [board_ludo, board_snake, snake_items, pawns, dice, panels, avatars, flags,
             backgrounds, buttons, effects]
+import game_screen; FAMILIES.append(game_screen)  # noqa: E402,E702 (game screen effects and controls)
 
 
 def prune():
