@@ -85,6 +85,9 @@ AssetCheckReport checkLayoutAssets(const std::string& layoutFolder) {
     }
 
     log::setSink(std::move(previousSink));
+    // By file, each file's problems in the order found.
+    std::stable_sort(report.problems.begin(), report.problems.end(),
+                     [](const AssetProblem& a, const AssetProblem& b) { return a.file < b.file; });
     return report;
 }
 

@@ -6,7 +6,9 @@
 // missing pictures, frames, fonts, particle files and nested files, files that
 // include themselves, and anything the engine logs as an error while a file
 // loads (a picture that cannot be decoded, a broken particle file, a member of
-// the wrong kind). Nothing is drawn and no window opens.
+// the wrong kind; a picture or particle file that fails is reported with the
+// first layout that uses it, as the engine reads each once). Nothing is drawn
+// and no window opens.
 
 #include <cstdio>
 #include <string>

@@ -2,12 +2,19 @@
 // Finding the node a UI script names, through the running scene's tree only
 // (the engine knows nothing of the game's classes).
 //
-// A target is NAME or NAME/NAME/…: the first name is searched anywhere below
-// the root, each further name below the node found for the one before. Node
-// names are the member names of the layout files; a nested layout's root takes
-// the name of the File node that included it. Among nodes of the same name the
-// topmost wins (the one drawn last, which would get a touch first), so a
-// dialog's button is found before a same-named one on the screen beneath.
+// A target is NAME or NAME/NAME/…: the first name is searched below the root,
+// each further name below the node found for the one before. Node names are
+// the member names of the layout files, and a nested layout's root takes the
+// name of the File node that included it, so "gameLayer/seat2/nameLabel"
+// walks through nested layouts.
+//
+// Each name is first searched in the layout it is looked for in, without going
+// into nested layout files (their roots keep their own timeline manager in
+// their user object): "title" is the screen's own title, "panel/title" the
+// nested panel's. Only when that finds nothing are nested layouts searched
+// too. Among candidates of one pass the topmost wins (the one drawn last,
+// which would get a touch first), so a dialog's "closeButton" is found before
+// a same-named one on the screen beneath it.
 
 #include <string>
 #include <string_view>
@@ -23,7 +30,7 @@ struct NodeLookup {
 
 NodeLookup findNodeByPath(Node* root, std::string_view path);
 
-// The topmost node named `name` below `root` (not `root` itself), or null.
-Node* findTopmostDescendantNamed(Node* root, std::string_view name);
+// The node named `name` below `root` (not `root` itself) by the rule above, or null.
+Node* findDescendantForScript(Node* root, std::string_view name);
 
 }  // namespace frond

@@ -18,6 +18,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
 
 namespace frond {
 
@@ -61,7 +63,34 @@ bool readNodeText(Node* node, std::string& out) {
         out = atlas->getString();
         return true;
     }
+    if (auto* box = dynamic_cast<EditBox*>(node)) {
+        out = box->getText();
+        return true;
+    }
+    if (auto* button = dynamic_cast<ControlButton*>(node)) {
+        out = button->getTitleLabel() ? button->getTitleLabel()->getString() : "";
+        return true;
+    }
     return false;
+}
+
+// As a player would: the box takes the keyboard (as a tap on it does), then the
+// text arrives the way the platform delivers typing. "\n" is the return key in a
+// one-line box.
+bool typeIntoEditBox(Node* node, const std::string& text, std::string& error) {
+    auto* box = dynamic_cast<EditBox*>(node);
+    if (!box) {
+        error = "the node is a " + typeName(node) + ", not an edit box";
+        return false;
+    }
+    if (!box->isEnabled()) {
+        error = "the edit box is disabled";
+        return false;
+    }
+    RefPtr<EditBox> keep(box);  // its delegate may remove it
+    if (!box->isEditing()) box->openKeyboard();
+    box->insertText(text);
+    return true;
 }
 
 // The first node from `node` up whose own visible flag is off, or null.
@@ -95,12 +124,7 @@ UiScriptRunner::UiScriptRunner(UiScript script, UiScriptSettings settings)
         settings_.timelineManagerOf = [](Node* node) { return dynamic_cast<TimelineManager*>(node->getUserObject()); };
     }
     if (!settings_.takeScreenshot) settings_.takeScreenshot = saveSceneScreenshot;
-    if (!settings_.typeText) {
-        settings_.typeText = [](Node*, const std::string&, std::string& error) {
-            error = "this program has no edit boxes to type into";
-            return false;
-        };
-    }
+    if (!settings_.typeText) settings_.typeText = typeIntoEditBox;
 }
 
 UiScriptRunner::~UiScriptRunner() { detach(); }
@@ -273,6 +297,7 @@ UiScriptRunner::Progress UiScriptRunner::runDrag(const ScriptCommand& command) {
 UiScriptRunner::Progress UiScriptRunner::runType(const ScriptCommand& command) {
     Node* node = findTarget(command);
     if (!node) return Progress::Failed;
+    if (!node->isVisibleInTree()) return fail(command, "cannot type into a node that is " + describeHidden(node));
     std::string error;
     if (!settings_.typeText(node, command.text, error)) return fail(command, error);
     return Progress::Done;

@@ -32,7 +32,8 @@ struct UiScriptSettings {
     std::function<TimelineManager*(Node* node)> timelineManagerOf;
     // Writes a PNG of the running scene. By default saveSceneScreenshot.
     std::function<bool(const std::string& path, std::string& error)> takeScreenshot;
-    // Types `text` into the edit box `node`. By default: no edit boxes (an error).
+    // Types `text` into the edit box `node`. By default: an EditBox takes the
+    // keyboard and gets the text through insertText.
     std::function<bool(Node* node, const std::string& text, std::string& error)> typeText;
     // Where the script's lines go. By default the engine log.
     std::function<void(log::Level level, const std::string& line)> print;
