@@ -1,0 +1,87 @@
+#include "GameUI/BaseLayer/PlayerCell.h"
+
+#include <cstdio>
+
+#include "Scene/UiFactory.h"
+#include "Service/PlayerBase.h"
+#include "UiBase/UiBinding.h"
+#include "UiBase/UiLoader.h"
+#include "engine/base/Log.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/ui/Control.h"
+
+using namespace frond;
+
+namespace {
+std::string frameName(const char* format, int a, int b = 0) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, format, a, b);
+    return buffer;
+}
+}  // namespace
+
+PlayerCell* PlayerCell::createInstance() {
+    return dynamic_cast<PlayerCell*>(UiFactory::getNode(kLayoutFile, {{"PlayerCell", UiLoader<PlayerCell>::loader()}}));
+}
+
+bool PlayerCell::onAssignLayoutMember(Ref* target, const char* memberName, Node* node) {
+    if (target != this) return false;
+    UI_BIND_MEMBER("selectControl", Control*, selectControl);
+    UI_BIND_MEMBER("playerPawnFrameSprite", Sprite*, frameSprite);
+    UI_BIND_MEMBER("playerPawnPointSprite", Sprite*, pointSprite);
+    UI_BIND_MEMBER("playerPawnIconSprite", Sprite*, iconSprite);
+    return false;
+}
+
+ControlHandler PlayerCell::onResolveControlSelector(Ref* target, const char* selectorName) {
+    if (target != this) return nullptr;
+    UI_BIND_HANDLER("onSelect", onSelect);
+    return nullptr;
+}
+
+void PlayerCell::onNodeLoaded(Node*, NodeLoader*) {
+    if (!selectControl || !frameSprite || !pointSprite || !iconSprite) FROND_LOG_ASSERTION();
+    if (selectControl) selectControl->setEnabled(false);
+}
+
+void PlayerCell::initWithData(int colorIndex, int backgroundIndex, int ballIndex,
+                              std::function<void(PlayerBase*)> onSelect) {
+    selectCallback = std::move(onSelect);
+    if (frameSprite) frameSprite->setSpriteFrame(frameName("LudoPawnFrame_0_%d.png", colorIndex));
+    if (pointSprite) pointSprite->setSpriteFrame(frameName("LudoPawnPointer_0_%d.png", colorIndex));
+    if (iconSprite) iconSprite->setSpriteFrame(frameName("LudoPawn_%d_%d.png", backgroundIndex, ballIndex));
+}
+
+void PlayerCell::playTimeLine(EM_PLAYER_CELL_TIMELINE timeline, bool computer) {
+    const char* name = nullptr;
+    switch (timeline) {
+        case EM_PLAYER_CELL_TIMELINE_NORMAL: name = "TlSnakeNormal"; break;
+        case EM_PLAYER_CELL_TIMELINE_MOVABLE: name = "TlSnakeMovable"; break;
+        case EM_PLAYER_CELL_TIMELINE_MOVE: name = "TlSnakeMove"; break;
+        default: return;
+    }
+    if (TimelineManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed(name);
+    if (!selectControl) return;
+    if (timeline == EM_PLAYER_CELL_TIMELINE_MOVABLE) {
+        if (!computer) selectControl->setEnabled(true);
+    } else {
+        selectControl->setEnabled(false);
+    }
+}
+
+void PlayerCell::onSelect(Ref*, ControlEvent) {
+    if (!selectCallback) return;
+    selectCallback(dynamic_cast<PlayerBase*>(getParent()));
+}
+
+bool PlayerCell::isSelectable() const { return selectControl && selectControl->isEnabled(); }
+
+namespace {
+// The asset validator loads every layout with every class of the game.
+[[maybe_unused]] const bool kLoadersRegistered =
+    (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
+         library.registerNodeLoader("PlayerCell", UiLoader<PlayerCell>::loader());
+     }),
+     true);
+}  // namespace

@@ -1,0 +1,180 @@
+#pragma once
+// GameService: the single owner of a running match.
+//
+// It keeps the seats and the pawns handed over by the screen that starts a
+// match, builds each seat's path of squares, throws the dice, decides which
+// pawns may move, passes the turn, moves pawns with reusable engine actions and
+// applies the rules when each step ends. It reaches the game screen only through
+// GameScreen and talks to the screen and the dice through notifications:
+// posts "throw_enable" / "ai_throw" (payload: pointer to the seat number) and
+// "game_over" (payload: pointer to a bool, the finished seat is not a computer
+// seat); observes "move_with_point" and "game_over".
+//
+// Sources: GameService.cpp (set-up, dice, eligibility, turns, the deferred kick,
+// clear), GameServiceMoves.cpp (walking, capture, fly, snakes and ladders),
+// GameServiceChoice.cpp (the computer player), GameServiceEnd.cpp (game end).
+//
+// It never owns the screen, the squares or the pawns; every call-back that
+// arrives after clear() does nothing.
+
+#include <map>
+#include <vector>
+
+#include "Service/GameEnums.h"
+#include "Service/MatchResult.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+
+class GameScreen;
+class GridCell;
+class PlayerBase;
+class PlayerData;
+class RoomInfo;
+
+namespace frond {
+class Action;
+class CallFuncN;
+class CardinalSplineTo;
+class DelayTime;
+class JumpTo;
+class MoveTo;
+class Node;
+}  // namespace frond
+
+class GameService : public frond::Ref {
+public:
+    static constexpr int kLudoPathLength = 55;
+    static constexpr int kSnakePathLength = 100;
+    static constexpr int kLudoSquareCount = 76;
+    static constexpr int kSnakeSquareCount = 100;
+
+    static GameService* getInstance();
+    ~GameService() override;
+
+    virtual EM_GAME_TYPE getGameType() const { return gameType; }
+    virtual void setGameType(EM_GAME_TYPE type) { gameType = type; }
+    virtual EM_GAME_MODE getGameMode() const { return gameMode; }
+    virtual void setGameMode(EM_GAME_MODE mode) { gameMode = mode; }
+    virtual int getIsGaming() const { return isGaming; }
+    virtual void setIsGaming(int gaming) { isGaming = gaming; }
+
+    // ---- Match and turn flow ---------------------------------------------------
+    void initGameData(EM_GAME_TYPE type, EM_GAME_MODE mode, GameScreen* layer, int playerCount, RoomInfo* room,
+                      std::map<int, PlayerData*> seats);
+    // The thrown value 1..6, or 0 when nothing may be thrown now.
+    int throwPoint(int forced);
+    int getRandomPoint();
+    void moveWithPoint(frond::Ref* event);
+    bool checkCellMove();
+    bool isCellInBase();
+    void selectCell(PlayerBase* pawn);
+    void nextPlayer();
+    void kickCallback();
+    void clear();
+
+    // ---- Movement ----------------------------------------------------------------
+    void moveFront(PlayerBase* pawn, bool start);
+    void moveCallback(frond::Node* pawn);
+    void moveOver(PlayerBase* pawn);
+    bool beatBack(PlayerBase* pawn, bool toNextPlayer);
+    void beatCallback(frond::Node* victim);
+    void beatOver(PlayerBase* victim);
+    bool fly(PlayerBase* pawn);
+    void flyMiddleCallback(frond::Node* pawn);
+    void flyEndCallback(frond::Node* pawn);
+    bool jump(PlayerBase* pawn);
+    void jumpOver(frond::Node* pawn);
+    void createAction();
+
+    // ---- Computer player -------------------------------------------------------
+    void aiMove(float dt);
+    void setAISelectCell(PlayerBase** best, PlayerBase* pawn, int base, int bonus, int& bestScore);
+    bool isBeatEnable(PlayerBase* pawn, int point);
+    // The pawn aiMove would choose among movableCells (null when none).
+    PlayerBase* pickAIMove();
+
+    // ---- Game end ------------------------------------------------------------------
+    void gameOver(frond::Ref* event);
+    // The result dialog registers how it opens; until then outcomes are only recorded.
+    void setResultDialogHooks(ResultDialogHooks hooks) { resultHooks = std::move(hooks); }
+    // Every outcome handed to the result dialog since the match started (kept after clear()).
+    const std::vector<MatchOutcome>& getOutcomes() const { return outcomes; }
+    // A result is on screen: a visible dialog was opened, or the hidden one shown.
+    bool isResultShown() const { return resultShown; }
+
+    // ---- Reads for the screen, tools and tests -------------------------------------
+    bool getIsRunning() const { return isRunning; }
+    bool isComputerSeat(int seat) const;
+    // The match has its winner(s): no more throws.
+    bool isDecided() const;
+    bool isAwaitingThrow() const { return isRunning && phase == Phase::AwaitingThrow; }
+    bool isAwaitingChoice() const { return isRunning && phase == Phase::AwaitingChoice; }
+    int getCurPlayerNum() const { return curPlayerNum; }
+    int getPoint() const { return point; }
+    int getPlayerCount() const { return playerCount; }
+    int getOverPlayerNum() const { return overPlayerNum; }
+    PlayerData* getPlayerData(int seat) const;
+    const std::vector<GridCell*>& getPlayerPath(int seat) const;
+    const std::vector<PlayerBase*>& getMovableCells() const { return movableCells; }
+    PlayerBase* getKickCell() const { return kickCell; }
+    int getPathLength() const { return gameType == EM_GAME_TYPE_SNAKE ? kSnakePathLength : kLudoPathLength; }
+
+private:
+    // Where the turn cycle stands. Guards the entry points, so a late or doubled
+    // notification can never make a seat throw twice or start a second move.
+    enum class Phase {
+        Idle,            // no match
+        AwaitingThrow,   // a throw is posted for curPlayerNum
+        Rolling,         // thrown; waiting for "move_with_point"
+        AwaitingChoice,  // several pawns may move; waiting for selectCell
+        Moving,          // a move (and its rules) is under way
+    };
+
+    GameService();
+    // Posts "ai_throw" or "throw_enable" for curPlayerNum, once per turn or extra throw.
+    void postThrow();
+    // The square at 0-based `index` of `seat`'s path, or null.
+    GridCell* pathSquare(int seat, int index) const;
+    // Stores a movement that must wait for the kick animation and starts the animation.
+    void deferKick(PlayerBase* pawn, frond::Action* sequence, bool far, bool up, bool right);
+    void playViewTimeline(PlayerBase* pawn, int timeline);
+    void openResult(bool won, bool notLocal, int place, bool hidden);
+    bool showOpenedResult();
+
+    std::map<int, std::vector<GridCell*>> playerPaths;      // squares not owned
+    std::map<int, frond::RefPtr<PlayerData>> playerDatas;   // seats 1..4, retained
+    std::vector<PlayerBase*> movableCells;                  // not owned
+    EM_GAME_TYPE gameType = EM_GAME_TYPE_LUDO;
+    EM_GAME_MODE gameMode = EM_GAME_MODE_VS_AI;
+    int isGaming = 0;
+    GameScreen* gameLayer = nullptr;                        // not owned
+    frond::RefPtr<RoomInfo> roomInfo;
+    PlayerBase* kickCell = nullptr;                         // not owned: waits for the kick
+    frond::RefPtr<frond::Action> kickAction;
+    int curPlayerNum = 1;
+    int point = 0;
+    int playerCount = 1;
+    bool isMiddleBeat = false;
+    int overPlayerNum = 0;
+    bool isRunning = false;
+
+    // The twelve reusable actions, built once per match and re-initialised before each use.
+    frond::RefPtr<frond::JumpTo> stepJumpAction;
+    frond::RefPtr<frond::MoveTo> flyMiddleMoveAction;
+    frond::RefPtr<frond::MoveTo> flyEndMoveAction;
+    frond::RefPtr<frond::CardinalSplineTo> snakeSplineAction;
+    frond::RefPtr<frond::MoveTo> ladderMoveAction;
+    frond::RefPtr<frond::DelayTime> jumpDelayAction;
+    frond::RefPtr<frond::CallFuncN> moveCallbackAction;
+    frond::RefPtr<frond::CallFuncN> beatCallbackAction;
+    frond::RefPtr<frond::CallFuncN> flyMiddleCallbackAction;
+    frond::RefPtr<frond::CallFuncN> flyEndCallbackAction;
+    frond::RefPtr<frond::CallFuncN> jumpOverCallbackAction;
+    frond::RefPtr<frond::DelayTime> endDelayAction;
+
+    Phase phase = Phase::Idle;
+    bool gameOverPayload = false;  // the "game_over" payload lives here while it is posted
+    ResultDialogHooks resultHooks;
+    std::vector<MatchOutcome> outcomes;
+    bool resultShown = false;
+};
