@@ -29,12 +29,13 @@ JniService::JniService() {
 
 void JniService::setBackend(std::unique_ptr<BridgeBackend> backend) { backend_ = std::move(backend); }
 
-void JniService::runOnce(Callback& callback) {
-    if (!callback) return;
-    // Disarm before running: the call-back may arm a new one.
-    Callback armed = std::move(callback);
-    callback = nullptr;
-    armed();
+void JniService::runOutcome(Callback& outcome, Callback& other) {
+    // One outcome per arming: both of the pair are disarmed before the call-back runs
+    // (it may arm new ones), so a late second report cannot run the other one.
+    Callback armed = std::move(outcome);
+    outcome = nullptr;
+    other = nullptr;
+    if (armed) armed();
 }
 
 void JniService::resumeSound() {
@@ -136,17 +137,17 @@ void JniService::onEventCross(float amount, int label) {
 
 // ---- Call-backs -----------------------------------------------------------------------
 
-void JniService::shareSuccessCallback() { runOnce(shareSuccess); }
+void JniService::shareSuccessCallback() { runOutcome(shareSuccess, shareFail); }
 
-void JniService::shareFailCallback() { runOnce(shareFail); }
+void JniService::shareFailCallback() { runOutcome(shareFail, shareSuccess); }
 
 void JniService::videoSuccessCallback() {
-    runOnce(videoSuccess);
+    runOutcome(videoSuccess, videoFail);
     resumeSound();
 }
 
 void JniService::videoFailCallback() {
-    runOnce(videoFail);
+    runOutcome(videoFail, videoSuccess);
     resumeSound();
 }
 

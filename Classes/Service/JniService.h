@@ -59,7 +59,7 @@ public:
     void onEventCross(float amount, int label);
     void toPay(int a, int b) {}
 
-    // ---- Call-backs: each runs its armed function once and disarms it ------------------
+    // ---- Call-backs: each runs its armed function once; one outcome disarms the pair -----
     void shareSuccessCallback();
     void shareFailCallback();
     // Also resume the sound, armed or not.
@@ -83,7 +83,7 @@ public:
 private:
     JniService();
     void resumeSound();
-    static void runOnce(Callback& callback);
+    static void runOutcome(Callback& outcome, Callback& other);
 
     Callback shareSuccess;
     Callback shareFail;

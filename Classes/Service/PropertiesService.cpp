@@ -2,6 +2,7 @@
 
 #include "Service/PropertiesService.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -18,20 +19,19 @@ PropertiesService* PropertiesService::getInstance() {
 PropertiesService::PropertiesService() { readFile(); }
 
 void PropertiesService::readFile() {
-    std::string text = FileUtils::getInstance()->getStringFromFile(kFileName);
-    if (text.size() > kMaxTextLength) {
-        log::error("PropertiesService: %s has %zu characters; only the first %zu are read", kFileName, text.size(),
-                   kMaxTextLength);
-        text.resize(kMaxTextLength);
-    }
-    properties = parseText(text);
+    properties = parseText(FileUtils::getInstance()->getStringFromFile(kFileName));
 }
 
 std::map<std::string, std::string> PropertiesService::parseText(const std::string& text) {
     std::map<std::string, std::string> parsed;
     // A zero byte ends the text, as it would end a C string.
-    const std::size_t end = text.find('\0');
-    const std::string_view content(text.data(), end == std::string::npos ? text.size() : end);
+    std::size_t length = std::min(text.find('\0'), text.size());
+    if (length > kMaxTextLength) {
+        log::error("PropertiesService: %s has %zu characters; only the first %zu are read", kFileName, length,
+                   kMaxTextLength);
+        length = kMaxTextLength;
+    }
+    const std::string_view content(text.data(), length);
 
     std::size_t lineStart = 0;
     while (lineStart < content.size()) {

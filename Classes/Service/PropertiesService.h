@@ -29,7 +29,8 @@ public:
 
     // Reads the file into the map; called once by the constructor.
     void readFile();
-    // The key/value pairs of a properties text (exposed for tests and fuzzing).
+    // The key/value pairs of a properties text (exposed for tests and fuzzing). The
+    // text ends at its first zero byte or after kMaxTextLength characters.
     static std::map<std::string, std::string> parseText(const std::string& text);
 
 private:
