@@ -2,6 +2,9 @@
 // copy path is taken only when the transform allows it, the gray state, and
 // frames changing the content size.
 
+#include "engine/nodes/GrayState.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "NodeTestSupport.h"
@@ -102,6 +105,31 @@ TEST_F(SpriteTest, GrayStateTurnsSaturatedColoursGrayAndBack) {
     canvas_.draw();
     EXPECT_PRED2(near, canvas_.at(24, 40), kRed);
     EXPECT_PRED2(near, canvas_.at(24, 24), kBlue);
+}
+
+TEST_F(SpriteTest, AnyPictureNodeCanBeGrayedWithoutKnowingItsKind) {
+    Sprite* sprite = Sprite::createWithSpriteFrameName("Quad_Colors.png");
+    Scale9Sprite* nine = Scale9Sprite::createWithSpriteFrameName("Quad_Colors.png");
+    ProgressTimer* timer = ProgressTimer::create(Sprite::createWithSpriteFrameName("Quad_Colors.png"));
+    timer->setPercentage(100);
+    Node* nodes[] = {sprite, nine, timer};
+    for (int i = 0; i < 3; ++i) {
+        nodes[i]->setPosition(12 + 20 * i, 32);
+        scene()->addChild(nodes[i]);
+        EXPECT_TRUE(setNodeGray(nodes[i], true));
+        EXPECT_TRUE(isNodeGray(nodes[i]));
+    }
+    EXPECT_FALSE(setNodeGray(Node::create(), true));
+    EXPECT_FALSE(setNodeGray(nullptr, true));
+    canvas_.draw();
+    for (int i = 0; i < 3; ++i) {
+        const Color4B c = canvas_.at(12 + 20 * i - 4, 36);  // the red quarter of each
+        EXPECT_EQ(c.r, c.g) << i;
+        EXPECT_GT(c.r, 20) << i;
+        setNodeGray(nodes[i], false);
+    }
+    canvas_.draw();
+    for (int i = 0; i < 3; ++i) EXPECT_PRED2(near, canvas_.at(12 + 20 * i - 4, 36), kRed) << i;
 }
 
 TEST_F(SpriteTest, ColourAndOpacityTintThePicture) {
