@@ -168,4 +168,20 @@ TEST_F(SpriteTest, MissingPictureGivesAnEmptySpriteThatDrawsNothing) {
     EXPECT_EQ(log_.count("Nowhere_To_Be_Found.png"), 1);
 }
 
+TEST_F(SpriteTest, ABrokenPictureFileIsNamedOnceAndDrawsNothing) {
+    // ui/test/Broken_Picture.png holds text, not a picture.
+    Sprite* first = Sprite::createWithSpriteFrameName("Broken_Picture.png");
+    Sprite* second = Sprite::createWithSpriteFrameName("Broken_Picture.png");
+    Sprite* byFile = Sprite::create("ui/test/Broken_Picture.png");
+    for (Sprite* sprite : {first, second, byFile}) {
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition(32, 32);
+        scene()->addChild(sprite);
+    }
+    canvas_.draw();
+    EXPECT_EQ(canvas_.renderer()->getCopyCount() + canvas_.renderer()->getGeometryCount(), 0);
+    EXPECT_EQ(log_.errors().size(), 1u);
+    EXPECT_EQ(log_.count("Broken_Picture.png"), 1);
+}
+
 }  // namespace
