@@ -315,12 +315,17 @@ void ScrollView::onEnter() {
 void ScrollView::onExit() {
     unregisterTouchListener();
     trackedTouch_ = -1;
+    // An animated move lands on its target; a glide stops where it is.
+    if (animating_) moveContainerTo(animationTo_);
     stopScrolling();
     Node::onExit();
 }
 
 void ScrollView::cleanup() {
     unregisterTouchListener();
+    // Cleanup drops the per-frame update; forget that it was scheduled.
+    if (animating_) moveContainerTo(animationTo_);
+    stopScrolling();
     Node::cleanup();
 }
 

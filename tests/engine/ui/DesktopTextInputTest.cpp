@@ -1,7 +1,7 @@
 // Typing on the desktop keyboard into an edit box: SDL's text and key events
 // reach the box that is being edited, and only while it is.
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <cstring>
 
