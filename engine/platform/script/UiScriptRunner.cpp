@@ -194,7 +194,8 @@ void UiScriptRunner::onFrame() {
         const Progress progress = run(command);
         if (progress == Progress::Waiting) return;
         started_ = false;
-        manager_.reset();
+        sawTimelineRunning_ = false;
+        timelineOwner_.reset();
         if (progress == Progress::Failed) {
             finish(Status::Failed);
             return;
@@ -320,26 +321,26 @@ UiScriptRunner::Progress UiScriptRunner::runWaitTimeline(const ScriptCommand& co
         if (!node) return Progress::Failed;
         // The node's own layout, or the nearest layout around it, that has the timeline.
         std::string available;
-        for (Node* at = node; at && !manager_; at = at->getParent()) {
+        for (Node* at = node; at && !timelineOwner_; at = at->getParent()) {
             TimelineManager* manager = settings_.timelineManagerOf(at);
             if (!manager) continue;
             if (manager->hasSequenceNamed(timeline)) {
-                manager_ = manager;
+                timelineOwner_ = at;
             } else {
                 for (const std::string& name : manager->getSequenceNames()) available += (available.empty() ? "" : ", ") + name;
             }
         }
-        if (!manager_) {
+        if (!timelineOwner_) {
             return fail(command, "no layout around the node has a timeline " + quoted(timeline) +
                                      (available.empty() ? " (no timelines there)" : " (timelines there: " + available + ")"));
         }
         started_ = true;
         startTime_ = now();
         deadline_ = startTime_ + timeoutOf(command);
-        sawTimelineRunning_ = manager_->getRunningSequenceName() == timeline;
-        return Progress::Waiting;
     }
-    const bool running = manager_->getRunningSequenceName() == timeline;
+    // Asked afresh every frame: the layout owns its manager, and the manager points back at the layout.
+    TimelineManager* manager = settings_.timelineManagerOf(timelineOwner_.get());
+    const bool running = manager && manager->getRunningSequenceName() == timeline;
     if (running) {
         sawTimelineRunning_ = true;
     } else if (sawTimelineRunning_) {

@@ -20,6 +20,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/math/Vec2.h"
+#include "engine/scene/Node.h"
 #include "engine/platform/script/UiScript.h"
 
 namespace frond {
@@ -107,7 +108,9 @@ private:
     double deadline_ = 0;
     bool touchDown_ = false;
     Vec2 touchFrom_, touchTo_;
-    RefPtr<TimelineManager> manager_;
+    // The layout whose timeline is awaited, kept alive while waiting. Its manager
+    // is not kept: a manager must not outlive the root it points back at.
+    RefPtr<Node> timelineOwner_;
     bool sawTimelineRunning_ = false;
 };
 

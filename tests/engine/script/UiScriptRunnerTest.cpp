@@ -199,6 +199,18 @@ TEST_F(UiScriptRunnerTest, WaitTimelineWatchesTheLayoutWithoutTakingItsDelegate)
     EXPECT_GE(elapsed(), 0.5);
 }
 
+TEST_F(UiScriptRunnerTest, ALayoutRemovedDuringAWaitForItsTimelineIsStillSafe) {
+    panelTimelines()->runAnimationsForSequenceNamed("TlIdle");
+    title_->scheduleOnce([this](float) { panel_->removeFromParent(); }, 0.2f, "drop");
+    start("wait-timeline panel/okButton TlIdle 1\n");
+    EXPECT_EQ(runToEnd(), UiScriptRunner::Status::Failed);
+    // Off the scene the timeline holds where it is.
+    EXPECT_NE(runner_->getFailure().find("timed out after 1 s: timeline \"TlIdle\" is still running"), std::string::npos)
+        << runner_->getFailure();
+    runner_.reset();  // the last reference to the panel goes with the runner
+    step(1.0f / 60);
+}
+
 TEST_F(UiScriptRunnerTest, DragMovesTheTouchOverFramesToItsEnd) {
     Node* handle = Node::create();
     handle->setName("handle");
