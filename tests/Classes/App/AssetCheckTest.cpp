@@ -132,7 +132,7 @@ TEST_F(AssetCheckTest, TheCommandPrintsEveryProblemThenASummaryAndFails) {
 }
 
 TEST_F(AssetCheckTest, ACleanFolderPasses) {
-    useAssets(BRACKENFOLD_TEST_FIXTURES "/script");
+    useAssets(BRACKENFOLD_TEST_FIXTURES "/asset-check-clean");
     int exitCode = -1;
     const std::string text = runCommand(exitCode);
     EXPECT_EQ(exitCode, 0) << text;
