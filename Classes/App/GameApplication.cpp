@@ -1,9 +1,13 @@
 #include "App/GameApplication.h"
 
 #include "App/FirstScene.h"
+#include "Service/MatchSound.h"
+#include "Service/PropertiesService.h"
+#include "Service/SoundService.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/FileUtils.h"
 
 using namespace frond;
 
@@ -29,10 +33,26 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(kFrameInterval);
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
+    SoundService::getInstance()->loadSound();
+    // The only place the switch is set, after the properties file itself was read in plain text.
+    if (PropertiesService::getInstance()->getIntDataForKey("useEncImage") != 0) {
+        FileUtils::getInstance()->setEncryptionEnabled(true);
+    }
+    // FIXME: belongs to the logo splash's construction, which does not exist yet;
+    // installed here so every button already presses with its sound.
+    SoundService::installPressSoundHook();
+    // The match and its views play their effects through the sound service.
+    MatchSound::setEffectPlayer([](const std::string& name) { SoundService::getInstance()->playEffect(name, false); });
     showFirstScene();
     return true;
 }
 
-void GameApplication::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
+void GameApplication::applicationDidEnterBackground() {
+    Director::getInstance()->stopAnimation();
+    SoundService::getInstance()->pauseSound();
+}
 
-void GameApplication::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
+void GameApplication::applicationWillEnterForeground() {
+    Director::getInstance()->startAnimation();
+    SoundService::getInstance()->resumeSound();
+}

@@ -1,0 +1,51 @@
+#include "GameUI/Common/WaitDialog.h"
+
+#include "Scene/SceneFactory.h"
+#include "Scene/UiFactory.h"
+#include "UiBase/UiLoader.h"
+#include "engine/base/Random.h"
+#include "engine/events/Event.h"
+#include "engine/events/NotificationCenter.h"
+
+using namespace frond;
+
+namespace {
+// The asset validator loads every layout with every class of the game.
+[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
+                                                      library.registerNodeLoader("OnlineMultiWaitingDialog", UiLoader<WaitDialog>::loader());
+                                                  }),
+                                                  true);
+}  // namespace
+
+namespace {
+constexpr float kShortestWait = 2.0f;
+constexpr float kWaitSpread = 3.0f;  // so the wait lies in [2, 5)
+}  // namespace
+
+WaitDialog* WaitDialog::createInstance() {
+    return dynamic_cast<WaitDialog*>(SceneFactory::getLayer("OnlineMultiWaitingDialog.ccbi", "OnlineMultiWaitingDialog",
+                                                            UiLoader<WaitDialog>::loader()));
+}
+
+bool WaitDialog::init() { return UiDialog::init(); }
+
+void WaitDialog::onEnter() {
+    UiDialog::onEnter();
+    const float u = random::uniformFloat(0.0f, 1.0f);
+    scheduleOnce([this](float dt) { remove(dt); }, kShortestWait + kWaitSpread * u, "remove");
+}
+
+void WaitDialog::onExit() { UiDialog::onExit(); }
+
+ControlHandler WaitDialog::onResolveControlSelector(Ref*, const char*) { return nullptr; }
+
+bool WaitDialog::onAssignLayoutMember(Ref*, const char*, Node*) { return false; }
+
+void WaitDialog::onNodeLoaded(Node*, NodeLoader*) {}
+
+void WaitDialog::remove(float) {
+    int seat = kFirstSeat;  // observers read it during the post
+    EventCustom* event = EventCustom::create("throw_enable", &seat);
+    NotificationCenter::getInstance()->postNotification("throw_enable", event);
+    removeFromParent();
+}
