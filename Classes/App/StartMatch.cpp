@@ -1,0 +1,292 @@
+#include "App/StartMatch.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Data/BackgroundDao.h"
+#include "Data/BackgroundData.h"
+#include "Data/BallData.h"
+#include "Data/CountryInfo.h"
+#include "Data/CsvFileStream.h"
+#include "Data/RobotInfo.h"
+#include "Data/RoomInfo.h"
+#include "Data/UserDao.h"
+#include "GameUI/BaseLayer/GameLayer.h"
+#include "GameUI/Common/MainMenuReturn.h"
+#include "Scene/SceneManager.h"
+#include "Service/GameService.h"
+#include "Service/MatchSound.h"
+#include "Service/PlayerData.h"
+#include "Service/SoundService.h"
+#include "UiBase/UiDialog.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/ControlButton.h"
+
+using namespace frond;
+
+namespace {
+
+constexpr const char* kDefaultHead = "AvatarHead_Default.png";
+constexpr const char* kComputerHead = "AvatarHead_0.png";
+constexpr int kBannerZ = 200;
+
+// ---- Seats ------------------------------------------------------------------------
+
+struct Profile {
+    int theme = 1;
+    int ballIndex = 1;
+    int ballCount = 0;  // skins of the theme, for the computer's random ball
+    std::string head = kDefaultHead;
+    std::string name;   // stored guest name, may be empty
+    int flag = 0;       // nation flag number, 0 without a nation
+};
+
+Profile readProfile() {
+    CsvFileStream::getInstance();  // the tables load on first use
+    Profile p;
+    BackgroundDao* backgrounds = BackgroundDao::getInstance();
+    if (BackgroundData* theme = backgrounds->getEquipBackgroundData()) p.theme = theme->getId();
+    p.ballCount = static_cast<int>(backgrounds->getBallDataByType(p.theme).size());
+    if (BallData* ball = backgrounds->getEquipBallData()) p.ballIndex = ball->getIndex();
+    UserDefault* store = UserDefault::getInstance();
+    if (std::string head = store->getStringForKey("head"); !head.empty()) p.head = head;
+    p.name = store->getStringForKey("name");
+    if (const int nation = store->getIntegerForKey("nationId"); nation > 0) {
+        if (CountryInfo* country = UserDao::getInstance()->getCountryInfoById(nation)) p.flag = country->getCountryId();
+    }
+    return p;
+}
+
+int randomBall(const Profile& p) { return p.ballCount > 0 ? 1 + random::uniformInt(0, p.ballCount - 1) : 1; }
+
+std::string robotHead(const RobotInfo& robot) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "AvatarHead_%d.png", robot.getHead());
+    return buffer;
+}
+
+// Against the computer and local play: what the main menu builds from "game_start".
+std::map<int, PlayerData*> menuSeats(const StartMatchRequest& r, const Profile& p) {
+    std::vector<std::string> names(4);
+    if (r.mode == EM_GAME_MODE_LOCAL_MULTI) {
+        for (int k = 0; k < 4; ++k) names[k] = "PLAYER" + std::to_string(k + 1);
+        if (r.players == 2) names = {"PLAYER1", "", "PLAYER2", ""};
+        if (r.players == 3) names[3].clear();
+    } else if (r.type == EM_GAME_TYPE_SNAKE || r.players == 2) {
+        names = {"YOU", "", "COMPUTER", ""};
+    } else {
+        names = {"YOU", "COMPUTER1", "COMPUTER2", "COMPUTER3"};
+    }
+    std::map<int, PlayerData*> seats;
+    for (int k = 0; k < 4; ++k) {
+        const bool player = k == 0 || r.mode == EM_GAME_MODE_LOCAL_MULTI;
+        seats[k + 1] = PlayerData::create(k + 1, k, names[static_cast<std::size_t>(k)], player ? p.head : kComputerHead,
+                                          -1, p.theme, player ? p.ballIndex : randomBall(p));
+    }
+    return seats;
+}
+
+// Online: what the online search builds, with robots drawn from the table.
+std::map<int, PlayerData*> onlineSeats(const StartMatchRequest& r, const Profile& p) {
+    std::map<int, PlayerData*> seats;
+    int colour = 0;
+    seats[1] = PlayerData::create(1, colour, p.name.empty() ? "YOU" : p.name, p.head, p.flag, p.theme, p.ballIndex);
+    const std::vector<RefPtr<RobotInfo>> robots = UserDao::getInstance()->getRandomRobot(r.players - 1);
+    for (int seat = 2; seat <= 4; ++seat) {
+        colour = (colour + 1) % 4;
+        const int robotSlot = r.players == 2 ? (seat == 3 ? 0 : -1) : seat - 2;
+        if (robotSlot < 0 || robotSlot >= static_cast<int>(robots.size())) {
+            seats[seat] = PlayerData::create(seat, colour, "", "", 0, p.theme, 1);
+            continue;
+        }
+        const RobotInfo& robot = *robots[static_cast<std::size_t>(robotSlot)];
+        seats[seat] = PlayerData::create(seat, colour, robot.getName(), robotHead(robot), robot.getCountryId(), p.theme,
+                                         randomBall(p));
+    }
+    return seats;
+}
+
+// ---- End of a match ---------------------------------------------------------------
+
+// Until the result dialog exists: a panel over the screen saying who won, and a
+// button that leaves the match the way the result dialog will.
+class MatchEndBanner : public UiDialog {
+public:
+    static MatchEndBanner* create(const std::string& message) {
+        auto* banner = new MatchEndBanner();
+        if (!banner->init() || !banner->build(message)) {
+            delete banner;
+            return nullptr;
+        }
+        banner->autorelease();
+        return banner;
+    }
+
+private:
+    bool build(const std::string& message) {
+        setName("matchEndBanner");
+        const Size win = Director::getInstance()->getWinSize();
+        auto* dimmer = LayerColor::create(Color4B(20, 14, 30, 150), win.width, win.height);
+        addChild(dimmer, 0, 2);
+        auto* panel = Node::create();
+        panel->setContentSize(Size(560, 320));
+        panel->setAnchorPoint(Vec2(0.5f, 0.5f));
+        panel->setPosition(win.width / 2, win.height / 2);
+        addChild(panel, 1, 1);
+        if (Scale9Sprite* back = Scale9Sprite::createWithSpriteFrameName("Dialog_Panel.png")) {
+            back->setInsetLeft(48);
+            back->setInsetRight(48);
+            back->setInsetTop(48);
+            back->setInsetBottom(48);
+            back->setPreferredSize(Size(560, 320));
+            back->setPosition(280, 160);
+            panel->addChild(back);
+        }
+        Label* text = Label::createWithTTF(message, "", 44);
+        text->setName("matchOverLabel");
+        text->setColor(Color3B(255, 255, 255));
+        text->enableOutline(Color4B(74, 52, 38, 255), 4);
+        text->setPosition(280, 205);
+        panel->addChild(text);
+        ControlButton* again = ControlButton::create("PLAY AGAIN", "", 30);
+        again->setName("playAgainControl");
+        again->setBackgroundSpriteFrameForState("Button_Green.png", ControlButton::State::Normal);
+        again->setPreferredSize(Size(280, 90));
+        again->setPosition(280, 84);
+        again->addTargetWithActionForControlEvents(
+            this, [](Ref*, ControlEvent) { leaveMatch(); }, ControlEvent::TouchUpInside);
+        panel->addChild(again);
+        return true;
+    }
+
+    static void leaveMatch() {
+        if (Layer* next = MainMenuReturn::createMainMenu()) SceneManager::getInstance()->replaceScene(next);
+        GameService::getInstance()->clear();
+    }
+};
+
+// Marks the end of a match: one log line and the banner. Registered after the
+// match's own "game_over" observer, so the outcome is already recorded.
+void onGameOver(Ref*) {
+    GameService* game = GameService::getInstance();
+    if (!game->getIsRunning() || !game->isDecided() || game->getOutcomes().empty()) return;
+    const MatchOutcome& outcome = game->getOutcomes().back();
+    PlayerData* finished = game->getPlayerData(game->getCurPlayerNum());
+    const std::string winner = finished ? finished->getName() : "";
+    log::info("match over: won=%d place=%d seat=%d winner=%s", outcome.won ? 1 : 0, outcome.place,
+              game->getCurPlayerNum(), winner.c_str());
+    std::string message;
+    if (game->getGameMode() == EM_GAME_MODE_LOCAL_MULTI) message = winner + " WINS!";
+    else if (outcome.won) message = outcome.place == 2 ? "2ND PLACE!" : "YOU WIN!";
+    else message = "YOU LOSE";
+    if (MatchEndBanner* banner = MatchEndBanner::create(message)) {
+        if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(banner, kBannerZ);
+    }
+}
+
+int gameOverWatcher;  // the observer's identity in the notification centre
+
+// A plain layer that starts the next match once it is on screen, after the
+// match it replaces has been cleared.
+class MatchRestartLayer : public Layer {
+public:
+    static MatchRestartLayer* create(const StartMatchRequest& request) {
+        auto* layer = new MatchRestartLayer();
+        layer->request_ = request;
+        if (!layer->init()) {
+            delete layer;
+            return nullptr;
+        }
+        layer->autorelease();
+        return layer;
+    }
+    void onEnter() override {
+        Layer::onEnter();
+        scheduleOnce([this](float) { startMatch(request_); }, 0, "startMatch");
+    }
+
+private:
+    MatchRestartLayer() = default;
+    StartMatchRequest request_;
+};
+
+int parsePlayers(const std::string& text, std::vector<std::string>& problems) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 2 || value > 4) {
+        problems.push_back("--players: \"" + text + "\" is not 2, 3 or 4; playing with 2");
+        return 2;
+    }
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+StartMatchRequest parseStartMatchRequest(const std::string& game, const std::string& players,
+                                         const std::string& mode, std::vector<std::string>& problems) {
+    StartMatchRequest r;
+    if (game == "snake") r.type = EM_GAME_TYPE_SNAKE;
+    else if (game != "ludo") problems.push_back("--start: \"" + game + "\" is not ludo or snake; playing ludo");
+    if (mode == "local") r.mode = EM_GAME_MODE_LOCAL_MULTI;
+    else if (mode == "online") r.mode = EM_GAME_MODE_ONLINE_MULTI;
+    else if (!mode.empty() && mode != "ai") problems.push_back("--mode: \"" + mode + "\" is not ai, local or online; playing ai");
+    r.players = players.empty() ? 2 : parsePlayers(players, problems);
+    // Only the counts the setup screens offer.
+    if (r.type == EM_GAME_TYPE_SNAKE && r.mode == EM_GAME_MODE_VS_AI && r.players != 2) {
+        problems.push_back("--players: Snakes and Ladders against the computer is for 2; playing with 2");
+        r.players = 2;
+    }
+    if (r.mode == EM_GAME_MODE_ONLINE_MULTI && r.players == 3) {
+        problems.push_back("--players: online rooms are for 2 or 4; playing with 4");
+        r.players = 4;
+    }
+    if (r.mode == EM_GAME_MODE_ONLINE_MULTI && r.type == EM_GAME_TYPE_SNAKE && r.players != 2) {
+        problems.push_back("--players: online Snakes and Ladders is for 2; playing with 2");
+        r.players = 2;
+    }
+    return r;
+}
+
+std::map<int, PlayerData*> buildStartSeats(const StartMatchRequest& request) {
+    const Profile profile = readProfile();
+    return request.mode == EM_GAME_MODE_ONLINE_MULTI ? onlineSeats(request, profile) : menuSeats(request, profile);
+}
+
+GameLayer* startMatch(const StartMatchRequest& request) {
+    // The match and its views play their effects through the sound service.
+    MatchSound::setEffectPlayer([](const std::string& name) { SoundService::getInstance()->playEffect(name, false); });
+    GameLayer* screen = GameLayer::createInstance();
+    if (!screen) {
+        log::error("startMatch: the game screen could not be loaded; no match");
+        return nullptr;
+    }
+    std::map<int, PlayerData*> seats = buildStartSeats(request);
+    RoomInfo* room = request.mode == EM_GAME_MODE_ONLINE_MULTI
+                         ? UserDao::getInstance()->getRoomInfo(request.players, request.roomIndex)
+                         : nullptr;
+    GameService::getInstance()->initGameData(request.type, request.mode, screen, request.players, room, seats);
+    NotificationCenter* center = NotificationCenter::getInstance();
+    center->removeObserver(&gameOverWatcher, "game_over");
+    center->addObserver(&gameOverWatcher, onGameOver, "game_over");
+    SceneManager::getInstance()->replaceScene(screen);
+    return screen;
+}
+
+GameLayer* startMatchAndReturnHere(const StartMatchRequest& request) {
+    MainMenuReturn::setFactory([request]() -> Layer* { return MatchRestartLayer::create(request); });
+    return startMatch(request);
+}
+
+void startMatchFromOptions(const std::string& game, const std::string& players, const std::string& mode) {
+    std::vector<std::string> problems;
+    const StartMatchRequest request = parseStartMatchRequest(game, players, mode, problems);
+    for (const std::string& line : problems) log::error("%s", line.c_str());
+    startMatchAndReturnHere(request);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// StartMatch: starting a match straight from the desktop program
+// (--start ludo|snake --players N --mode ai|local|online), before the main menu
+// and the setup screens exist.
+//
+// It builds the four seats the way the main menu builds them for a match
+// against the computer or a local one (names "YOU", "COMPUTER"…, "PLAYER1"…,
+// the player's avatar and ball, random balls for the computer) and the way the
+// online search builds them (robots from the table, colours in turn from the
+// player's, the room of the player count), creates the game screen, hands it to
+// the match and makes it the running scene. It installs itself as the place a
+// match returns to (MainMenuReturn): leaving a match starts a fresh one with the
+// same request. Until the result dialog exists, the end of a match shows a small
+// banner ("matchOverLabel") and logs "match over: ...".
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Service/GameEnums.h"
+
+class GameLayer;
+class PlayerData;
+class RoomInfo;
+
+struct StartMatchRequest {
+    EM_GAME_TYPE type = EM_GAME_TYPE_LUDO;
+    int players = 2;
+    EM_GAME_MODE mode = EM_GAME_MODE_VS_AI;
+    int roomIndex = 1;  // online: the stake level of the room
+};
+
+// Reads the three option values. Bad values give one line each in `problems`
+// and fall back: game → ludo, mode → ai, players → 2; player counts the setup
+// screens do not offer (Snakes and Ladders against the computer: 2; online: 2
+// or 4) are corrected with a line too.
+StartMatchRequest parseStartMatchRequest(const std::string& game, const std::string& players,
+                                         const std::string& mode, std::vector<std::string>& problems);
+
+// The four seats (1..4) of the request, autoreleased; empty seats have empty names.
+std::map<int, PlayerData*> buildStartSeats(const StartMatchRequest& request);
+
+// Builds the screen and the seats, starts the match and makes the screen the
+// running scene (from the next frame). Null after a log line when the screen
+// cannot be loaded.
+GameLayer* startMatch(const StartMatchRequest& request);
+
+// startMatch, and from now on leaving a match starts a fresh one like it.
+GameLayer* startMatchAndReturnHere(const StartMatchRequest& request);
+
+// The desktop program's --start: reads the values (each problem logged with its
+// fallback) and starts the match with startMatchAndReturnHere.
+void startMatchFromOptions(const std::string& game, const std::string& players, const std::string& mode);
