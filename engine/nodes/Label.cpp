@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "engine/nodes/FontCache.h"
+#include "engine/render/View.h"
+#include "engine/scene/Director.h"
 #include "engine/render/Renderer.h"
 
 namespace frond {
@@ -235,15 +237,31 @@ void Label::setDimensions(float width, float height) {
 }
 
 namespace {
-int shadowDx(bool enabled, const Size& offset) { return enabled ? static_cast<int>(std::lround(offset.width)) : 0; }
-int shadowDy(bool enabled, const Size& offset) { return enabled ? static_cast<int>(std::lround(offset.height)) : 0; }
+int shadowDx(bool enabled, const Size& offset, float scale) {
+    return enabled ? static_cast<int>(std::lround(offset.width * scale)) : 0;
+}
+int shadowDy(bool enabled, const Size& offset, float scale) {
+    return enabled ? static_cast<int>(std::lround(offset.height * scale)) : 0;
+}
+
+// Text is rendered at the screen's resolution, so that it stays crisp where the
+// view scales the design area up: the larger of the view's two scales, in
+// quarter steps (a resize to a close size keeps the picture), from 1 to 4.
+float textRenderScale() {
+    const View* view = Director::getInstance()->getOpenGLView();
+    if (!view) return 1.0f;
+    const float scale = std::max(view->getScaleX(), view->getScaleY());
+    return std::clamp(std::ceil(scale * 4.0f) / 4.0f, 1.0f, 4.0f);
+}
 }  // namespace
 
 void Label::relayout() {
     textureDirty_ = true;
     lines_.clear();
     lineWidths_.clear();
-    const int pixelSize = static_cast<int>(std::lround(fontSize_));
+    renderScale_ = textRenderScale();
+    const float scale = renderScale_;
+    const int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
     TTF_Font* font = fonts::openFont(fontFile_, pixelSize, 0);
     fontUsable_ = font != nullptr;
     if (!font) {
@@ -251,10 +269,13 @@ void Label::relayout() {
         setContentSize(dimensions_);
         return;
     }
-    lineHeight_ = static_cast<float>(TTF_FontLineSkip(font));
-    const int padX = 2 * outlineWidth_ + std::abs(shadowDx(shadowEnabled_, shadowOffset_));
-    const int padY = 2 * outlineWidth_ + std::abs(shadowDy(shadowEnabled_, shadowOffset_));
-    const int wrapWidth = dimensions_.width > 0 ? std::max(1, static_cast<int>(dimensions_.width) - padX) : 0;
+    // Metrics are worked out in rendered pixels and given back in design units.
+    pixelLineHeight_ = TTF_FontLineSkip(font);
+    lineHeight_ = static_cast<float>(pixelLineHeight_) / scale;
+    const int outline = static_cast<int>(std::lround(outlineWidth_ * scale));
+    const int padX = 2 * outline + std::abs(shadowDx(shadowEnabled_, shadowOffset_, scale));
+    const int padY = 2 * outline + std::abs(shadowDy(shadowEnabled_, shadowOffset_, scale));
+    const int wrapWidth = dimensions_.width > 0 ? std::max(1, static_cast<int>(dimensions_.width * scale) - padX) : 0;
 
     std::size_t start = 0;
     while (true) {
@@ -271,8 +292,9 @@ void Label::relayout() {
         widest = std::max(widest, lineWidths_.back());
     }
     const bool empty = text_.empty();
-    const float blockWidth = empty ? 0.0f : static_cast<float>(widest + padX);
-    const float blockHeight = empty ? 0.0f : static_cast<float>(lineHeight_ * lines_.size() + padY);
+    const float blockWidth = empty ? 0.0f : static_cast<float>(widest + padX) / scale;
+    const float blockHeight =
+        empty ? 0.0f : static_cast<float>(pixelLineHeight_ * static_cast<int>(lines_.size()) + padY) / scale;
     setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : blockWidth,
                         dimensions_.height > 0 ? dimensions_.height : blockHeight));
 }
@@ -280,18 +302,19 @@ void Label::relayout() {
 void Label::renderTexture() {
     textureDirty_ = false;
     texture_.reset();
-    const int pixelSize = static_cast<int>(std::lround(fontSize_));
+    const float scale = renderScale_;
+    const int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
+    const int outline = static_cast<int>(std::lround(outlineWidth_ * scale));
     TTF_Font* font = fonts::openFont(fontFile_, pixelSize, 0);
-    TTF_Font* outlineFont = outlineWidth_ > 0 ? fonts::openFont(fontFile_, pixelSize, outlineWidth_) : nullptr;
-    const int width = static_cast<int>(std::ceil(getContentSize().width));
-    const int height = static_cast<int>(std::ceil(getContentSize().height));
+    TTF_Font* outlineFont = outline > 0 ? fonts::openFont(fontFile_, pixelSize, outline) : nullptr;
+    const int width = static_cast<int>(std::ceil(getContentSize().width * scale));
+    const int height = static_cast<int>(std::ceil(getContentSize().height * scale));
     if (!font || text_.empty() || width <= 0 || height <= 0) return;
     ++renderCount_;
 
-    const int dx = shadowDx(shadowEnabled_, shadowOffset_);
-    const int dy = -shadowDy(shadowEnabled_, shadowOffset_);  // pixel rows grow downwards
-    const int outline = outlineWidth_;
-    const int blockHeight = static_cast<int>(lineHeight_ * lines_.size()) + 2 * outline + std::abs(dy);
+    const int dx = shadowDx(shadowEnabled_, shadowOffset_, scale);
+    const int dy = -shadowDy(shadowEnabled_, shadowOffset_, scale);  // pixel rows grow downwards
+    const int blockHeight = pixelLineHeight_ * static_cast<int>(lines_.size()) + 2 * outline + std::abs(dy);
     const int innerWidth = width - 2 * outline - std::abs(dx);
     int top = 0;
     if (vAlignment_ == TextVAlignment::Center) top = (height - blockHeight) / 2;
@@ -305,7 +328,7 @@ void Label::renderTexture() {
         int x = textX;
         if (hAlignment_ == TextHAlignment::Center) x += (innerWidth - lineWidths_[i]) / 2;
         if (hAlignment_ == TextHAlignment::Right) x += innerWidth - lineWidths_[i];
-        const int y = textY + static_cast<int>(lineHeight_ * i);
+        const int y = textY + pixelLineHeight_ * static_cast<int>(i);
         if (outlineFont) {
             if (SDL_Surface* s = renderLine(outlineFont, lines_[i], outlineColor_)) {
                 compose(text, width, height, s, x, y, false, Color4B(255, 255, 255, outlineColor_.a));
@@ -337,6 +360,7 @@ void Label::renderTexture() {
 }
 
 Texture2D* Label::getTexture() {
+    if (renderScale_ != textRenderScale()) relayout();  // the view was resized
     if (textureDirty_) renderTexture();
     return texture_.get();
 }

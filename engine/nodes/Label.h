@@ -118,8 +118,10 @@ private:
     Size dimensions_;
 
     std::vector<std::string> lines_;
-    std::vector<int> lineWidths_;  // pixels, without outline
-    float lineHeight_ = 0;
+    std::vector<int> lineWidths_;  // rendered pixels, without outline
+    float lineHeight_ = 0;         // design units
+    int pixelLineHeight_ = 0;      // rendered pixels
+    float renderScale_ = 1;        // rendered pixels per design unit
     bool fontUsable_ = false;
     bool textureDirty_ = true;
     RefPtr<Texture2D> texture_;
