@@ -6,7 +6,7 @@
 // settings ("sound_mute", "effect_mute": 1 = off), refuses to start the same
 // effect twice within 100 ms, picks the music that fits when sound resumes (the
 // running game's, else the menu's) and reports every switch change to analytics
-// (events 9000–9003). It owns no scene node; everything runs on the main thread.
+// (events 9000–9003). Everything runs on the main thread.
 // See docs/sound-service.md.
 
 #include <cstdint>

@@ -65,6 +65,7 @@ void RichLabel::addElement(const std::vector<std::string>& fields, int tag) {
         pushBackElement(RichElementImage::create(tag, color, opacity, field(fields, 3)));
     } else if (type == "3") {
         ControlButton* button = ControlButton::create(field(fields, 5), getFont(fields, 3), getFontSize(fields, 4));
+        if (!button) return;
         for (Control::State state : {Control::State::Normal, Control::State::Selected, Control::State::Disabled}) {
             button->setTitleColorForState(color, state);
         }
