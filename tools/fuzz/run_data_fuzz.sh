@@ -1,0 +1,123 @@
+#!/bin/sh
+# Builds and runs the libFuzzer targets of the data code with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (outside the default build):
+#
+#   tools/fuzz/run_data_fuzz.sh TARGET [SECONDS] [extra libFuzzer options...]
+#
+# TARGET is properties, csv, json, ungzip, decrypt, or all (one after another). SECONDS
+# (default 60) is each target's run time. The targets run with -jobs=1 -workers=1, so one
+# core is used. Builds, corpora and logs live in build/fuzz-data/ (FUZZ_BUILD_DIR); the
+# sources are this checkout (FUZZ_SOURCE_DIR overrides). A crash leaves its input in
+# build/fuzz-data/<target>/artifacts/; replay it with  build/fuzz-data/fuzz_<target> <file>
+set -eu
+
+here=$(cd "$(dirname "$0")/../.." && pwd)
+src=${FUZZ_SOURCE_DIR:-$here}
+build=${FUZZ_BUILD_DIR:-$here/build/fuzz-data}
+[ $# -ge 1 ] || { sed -n '2,12s/^# \{0,1\}//p' "$0" >&2; exit 2; }
+target=$1
+seconds=${2:-60}
+shift
+[ $# -gt 0 ] && shift
+case "$target" in
+  properties|csv|json|ungzip|decrypt|all) ;;
+  *) echo "run_data_fuzz: unknown target $target" >&2; exit 2 ;;
+esac
+
+if ! command -v clang++ >/dev/null 2>&1 || ! clang++ -fsanitize=fuzzer -x c++ -o /dev/null - >/dev/null 2>&1 <<'SRC'
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }
+SRC
+then
+  echo "run_data_fuzz: needs clang with libFuzzer: apt-get install -y clang libclang-rt-14-dev" >&2
+  exit 2
+fi
+
+# The engine library, instrumented for coverage and both sanitizers (see ubsan.supp for
+# the one finding of RapidJSON 1.1 that is silenced, and made recoverable to be).
+sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fsanitize-recover=pointer-overflow"
+cmake -S "$src" -B "$build/cmake" -G Ninja \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="-Wno-unknown-warning-option -fno-omit-frame-pointer $sanitize" \
+  -DBRACKENFOLD_SANITIZE= -DBRACKENFOLD_BUILD_TESTS=OFF -DBRACKENFOLD_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build/cmake" --target frond -j2
+
+# The data code itself, compiled the same way into one archive (only the files it needs,
+# so unfinished screens elsewhere in Classes/ cannot stop the build).
+mkdir -p "$build/objects"
+objects=""
+for file in "$src"/Classes/Util/*.cpp "$src"/Classes/Data/*.cpp "$src"/Classes/Model/*.cpp \
+            "$src"/Classes/Service/PropertiesService.cpp "$src"/Classes/Service/JniService.cpp \
+            "$src"/Classes/Service/Bridge/*.cpp; do
+  object="$build/objects/$(echo "${file#$src/}" | tr '/' '_').o"
+  if [ ! -f "$object" ] || [ "$file" -nt "$object" ]; then
+    clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer $sanitize -I"$src" -I"$src/Classes" -c "$file" -o "$object"
+  fi
+  objects="$objects $object"
+done
+rm -f "$build/libdata.a"
+ar rcs "$build/libdata.a" $objects
+
+link() {
+  clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -fsanitize-recover=pointer-overflow -I"$src" -I"$src/Classes" \
+    "$src/tests/fuzz/data/fuzz_$1.cpp" "$build/libdata.a" "$build/cmake/engine/libfrond.a" \
+    $(pkg-config --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer) -lsqlite3 -lz -lcrypto -lpthread \
+    -o "$build/fuzz_$1"
+}
+
+seed() {  # seed TARGET FILE...: copies each file into the corpus once
+  corpus="$build/$1/corpus"
+  shift
+  for file in "$@"; do
+    [ -f "$file" ] && cp "$file" "$corpus/seed-$(cksum < "$file" | cut -d' ' -f1)"
+  done
+  return 0
+}
+
+run() {
+  name=$1
+  shift
+  dir="$build/$name"
+  mkdir -p "$dir/corpus" "$dir/artifacts" "$dir/seeds"
+  link "$name"
+  case "$name" in
+    properties) seed properties "$src/assets/property_game.properties" "$src"/tests/fixtures/properties/*; max=12000 ;;
+    csv) seed csv "$src"/assets/data/*.csv "$src"/tests/fixtures/data/profile/*.csv; max=8192 ;;
+    json) seed json "$src"/tests/fuzz/data/corpus/json/*; max=8192 ;;
+    ungzip)
+      for file in "$src"/assets/data/*.csv "$src"/tests/fuzz/data/corpus/json/*; do
+        gzip -9 -c "$file" > "$dir/seeds/$(basename "$file").gz"
+        /usr/bin/python3 -c 'import sys, zlib; sys.stdout.buffer.write(zlib.compress(open(sys.argv[1], "rb").read()))' \
+          "$file" > "$dir/seeds/$(basename "$file").z"
+      done
+      seed ungzip "$dir"/seeds/* "$src"/tests/fuzz/data/corpus/json/roster.json
+      max=20000 ;;
+    decrypt)
+      for selector in 0 1 3 8; do
+        { printf "\\$(printf '%03o' "$selector")"; cat "$src/tests/fixtures/data/encrypted/pawn_sample.png"; } \
+          > "$dir/seeds/png-$selector"
+        { printf "\\$(printf '%03o' "$selector")"; cat "$src/tests/fixtures/properties/encrypted.properties"; } \
+          > "$dir/seeds/properties-$selector"
+      done
+      seed decrypt "$dir"/seeds/*
+      max=4096 ;;
+  esac
+  dict=""
+  [ "$name" = json ] && dict="-dict=$src/tests/fuzz/data/json.dict"
+  echo "== fuzz_$name: $seconds s"
+  (
+    cd "$dir"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$src/tests/fuzz/data/ubsan.supp"
+    "$build/fuzz_$name" -max_total_time="$seconds" -max_len="$max" -timeout=10 -rss_limit_mb=2048 \
+      -jobs=1 -workers=1 $dict -artifact_prefix="$dir/artifacts/" "$@" corpus
+  )
+  status=$?
+  grep -E '^#[0-9]+ +DONE|^Done |ERROR|SUMMARY' "$dir/fuzz-0.log" || tail -n 20 "$dir/fuzz-0.log"
+  return $status
+}
+
+if [ "$target" = all ]; then
+  for name in properties csv json ungzip decrypt; do run "$name" "$@"; done
+else
+  run "$target" "$@"
+fi
