@@ -1,0 +1,151 @@
+// The dice and pawn views: the roll's frames and its one "move_with_point", the
+// looks that post nothing, the pawn's pictures, its glow and its tap control.
+
+#include <gtest/gtest.h>
+
+#include "GameUI/BaseLayer/DiceCell.h"
+#include "GameUI/BaseLayer/PlayerCell.h"
+#include "MatchFixture.h"
+#include "Service/MatchSound.h"
+#include "Service/PlayerBase.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/ui/Control.h"
+#include "support/EngineFixture.h"
+
+using match_testing::showsFrame;
+
+namespace {
+
+class DiceView : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        previous = MatchSound::setEffectPlayer([this](const std::string& name) { effects.push_back(name); });
+        frond::NotificationCenter::getInstance()->addObserver(this, [this](frond::Ref*) { ++posts; }, "move_with_point");
+        dice = DiceCell::createInstance();
+        ASSERT_NE(dice, nullptr);
+        scene()->addChild(dice);
+    }
+    void TearDown() override {
+        MatchSound::setEffectPlayer(std::move(previous));
+        EngineTest::TearDown();
+    }
+
+    DiceCell* dice = nullptr;
+    int posts = 0;
+    std::vector<std::string> effects;
+    MatchSound::EffectPlayer previous;
+};
+
+TEST_F(DiceView, ARollShowsTheTumbleThenTheValueAndPostsOnce) {
+    dice->playTimeLine(EM_DICE_CELL_TIMELINE_ROLLING, 6);
+    EXPECT_EQ(effects, (std::vector<std::string>{"yx_dice"}));
+    advance(0.31f);  // the tenth frame, named without padding
+    EXPECT_TRUE(showsFrame(dice->getDiceSprite(), "DiceFrame_010.png"));
+    advance(0.29f);
+    EXPECT_EQ(posts, 0) << "the roll is not over yet";
+    advance(0.05f);
+    EXPECT_EQ(posts, 1);
+    EXPECT_TRUE(showsFrame(dice->getDiceSprite(), "Dice_6.png"));
+    advance(2);
+    EXPECT_EQ(posts, 1);
+}
+
+TEST_F(DiceView, TheRollingTimelineLastsAsLongAsItsFrames) {
+    frond::TimelineManager* manager = dice->getAnimationManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NEAR(manager->getSequenceDuration("TlDiceRolling"),
+                (DiceCell::kRollFrames + 1) * DiceCell::kFrameSeconds, 0.01);
+}
+
+struct LookCase {
+    int timeline;
+    const char* running;  // the timeline playing afterwards ("" for none)
+};
+
+class DiceLook : public DiceView, public testing::WithParamInterface<LookCase> {};
+
+TEST_P(DiceLook, IdleAndRestingLooksPostNothing) {
+    dice->playTimeLine(static_cast<EM_DICE_CELL_TIMELINE>(GetParam().timeline), 3);
+    EXPECT_EQ(dice->getAnimationManager()->getRunningSequenceName(), GetParam().running);
+    advance(2.5f);
+    EXPECT_EQ(posts, 0);
+    EXPECT_TRUE(effects.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, DiceLook,
+                         testing::Values(LookCase{0, "TlDiceRollable"}, LookCase{2, "TlDiceStable"},
+                                         LookCase{3, "TlDiceRollableLeft"}, LookCase{4, "TlDiceRollableRight"},
+                                         LookCase{7, ""}, LookCase{-1, ""}));
+
+class PawnView : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        pawn = PlayerBase::create();
+        view = PlayerCell::createInstance();
+        ASSERT_NE(view, nullptr);
+        pawn->addChild(view);
+        pawn->setPosition(300, 400);
+        scene()->addChild(pawn);
+        view->initWithData(2, 3, 5, [this](PlayerBase* p) { picked.push_back(p); });
+    }
+    frond::Node* glow() const { return view->getChildByName("playerPawnGlowSprite"); }
+
+    PlayerBase* pawn = nullptr;
+    PlayerCell* view = nullptr;
+    std::vector<PlayerBase*> picked;
+};
+
+TEST_F(PawnView, ShowsTheSeatColourAndTheThemesBall) {
+    EXPECT_TRUE(showsFrame(view->getFrameSprite(), "LudoPawnFrame_0_2.png"));
+    EXPECT_TRUE(showsFrame(view->getPointSprite(), "LudoPawnPointer_0_2.png"));
+    EXPECT_TRUE(showsFrame(view->getIconSprite(), "LudoPawn_3_5.png"));
+}
+
+struct TapCase {
+    const char* name;
+    std::vector<std::pair<int, bool>> timelines;  // (timeline, computer) played in order
+    bool selectable;
+};
+
+class PawnTapControl : public PawnView, public testing::WithParamInterface<TapCase> {};
+
+TEST_P(PawnTapControl, OnlyAHumansOfferedPawnTakesATap) {
+    for (auto [timeline, computer] : GetParam().timelines) {
+        view->playTimeLine(static_cast<EM_PLAYER_CELL_TIMELINE>(timeline), computer);
+    }
+    EXPECT_EQ(view->isSelectable(), GetParam().selectable);
+    tap(view->getSelectControl());
+    EXPECT_EQ(picked.size(), GetParam().selectable ? 1u : 0u);
+    if (!picked.empty()) {
+        EXPECT_EQ(picked.front(), pawn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, PawnTapControl,
+    testing::Values(TapCase{"Loaded", {}, false}, TapCase{"HumanOffered", {{1, false}}, true},
+                    TapCase{"ComputerOffered", {{1, true}}, false},
+                    TapCase{"ComputerLeavesItAsItWas", {{1, false}, {1, true}}, true},
+                    TapCase{"BackToNormal", {{1, false}, {0, false}}, false},
+                    TapCase{"Moving", {{1, false}, {2, false}}, false},
+                    TapCase{"UnknownTimelineChangesNothing", {{1, false}, {5, false}}, true}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(PawnView, AnOfferedPawnGlowsUntilItIsNormalAgain) {
+    EXPECT_FALSE(glow()->isVisible());
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVABLE, true);
+    advance(0.1f);
+    EXPECT_TRUE(glow()->isVisible()) << "a computer's offered pawn glows too";
+    const float early = glow()->getScale();
+    advance(0.3f);
+    EXPECT_GT(glow()->getScale(), early) << "the glow pulses";
+    advance(2.0f);
+    EXPECT_EQ(view->getAnimationManager()->getRunningSequenceName(), "TlSnakeMovable") << "it keeps pulsing";
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, true);
+    advance(0.2f);
+    EXPECT_FALSE(glow()->isVisible());
+}
+
+}  // namespace
