@@ -15,9 +15,7 @@
 #include "GameUI/Common/MainMenuReturn.h"
 #include "Scene/SceneManager.h"
 #include "Service/GameService.h"
-#include "Service/MatchSound.h"
 #include "Service/PlayerData.h"
-#include "Service/SoundService.h"
 #include "UiBase/UiDialog.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -260,8 +258,6 @@ std::map<int, PlayerData*> buildStartSeats(const StartMatchRequest& request) {
 }
 
 GameLayer* startMatch(const StartMatchRequest& request) {
-    // The match and its views play their effects through the sound service.
-    MatchSound::setEffectPlayer([](const std::string& name) { SoundService::getInstance()->playEffect(name, false); });
     GameLayer* screen = GameLayer::createInstance();
     if (!screen) {
         log::error("startMatch: the game screen could not be loaded; no match");

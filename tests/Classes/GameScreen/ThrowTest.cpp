@@ -1,0 +1,157 @@
+// Throwing on the game screen: the shared die, one "move_with_point" per roll,
+// the pawns offered after a roll, the computer's throw, and the debug dice row.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "GameScreenFixture.h"
+#include "Service/PropertiesService.h"
+#include "Widget/RichLabel.h"
+#include "engine/storage/FileUtils.h"
+
+using game_screen_testing::GameScreenTest;
+
+namespace {
+
+frond::ControlButton* button(frond::Node* node) { return dynamic_cast<frond::ControlButton*>(node); }
+
+TEST_F(GameScreenTest, BothSeatsOfATwoPlayerMatchRollTheSharedDie) {
+    startMatch(EM_GAME_TYPE_SNAKE, EM_GAME_MODE_VS_AI, 2);
+    advance(1);  // the screen's entrance
+    DiceCell* shared = dynamic_cast<DiceCell*>(named("dicePublicCCB"));
+    frond::ControlButton* throwButton = button(named("throwPublicControl"));
+    ASSERT_TRUE(throwButton->isEnabled());
+    tap(throwButton);
+    EXPECT_FALSE(throwButton->isEnabled()) << "one throw per turn";
+    EXPECT_EQ(runningTimeline(shared), "TlDiceRolling");
+    EXPECT_EQ(effects, std::vector<std::string>{"yx_dice"});
+    // The computer (seat 3) throws with the same die once its turn comes.
+    ASSERT_TRUE(advanceUntil([&] { return match()->getCurPlayerNum() == 3 && match()->isAwaitingThrow(); }));
+    ASSERT_TRUE(advanceUntil([&] { return runningTimeline(shared) == "TlDiceRolling"; }, 1.0f));
+    for (int seat = 1; seat <= 4; ++seat) {
+        const std::string own = runningTimeline(dynamic_cast<DiceCell*>(named("diceCCB" + std::to_string(seat))));
+        EXPECT_NE(own, "TlDiceRolling") << "die " << seat << " of the other arrangement rolled";
+    }
+}
+
+TEST_F(GameScreenTest, EveryRollPostsMoveWithPointExactlyOnce) {
+    startMatch(EM_GAME_TYPE_SNAKE, EM_GAME_MODE_LOCAL_MULTI, 2);
+    advance(1);
+    frond::ControlButton* throwButton = button(named("throwPublicControl"));
+    for (int roll = 1; roll <= 6; ++roll) {
+        ASSERT_TRUE(advanceUntil([&] { return throwButton->isEnabled(); })) << "roll " << roll;
+        const int before = moveWithPointPosts;
+        tap(throwButton);
+        tap(throwButton);  // a second tap on the now disabled button does nothing
+        advance(0.6f);
+        EXPECT_EQ(moveWithPointPosts, before) << "the die is still rolling";
+        advance(0.1f);
+        EXPECT_EQ(moveWithPointPosts, before + 1);
+        advance(3);
+        EXPECT_LE(moveWithPointPosts, before + 1);
+    }
+}
+
+TEST_F(GameScreenTest, AfterTheRollTheSeatsMovablePawnsGlowAndATapMovesOne) {
+    startMatch(EM_GAME_TYPE_LUDO, EM_GAME_MODE_VS_AI, 2);
+    // Two pawns on the track, far from home: whatever the throw, both may move.
+    place(pawn(1, 1), 10);
+    place(pawn(1, 2), 20);
+    advance(1);
+    tap(named("throwPublicControl"));
+    advance(0.7f);  // the die comes to rest
+    const int point = match()->getPoint();
+    ASSERT_GE(point, 1);
+    EXPECT_TRUE(pawn(1, 1)->getPlayerCell()->isSelectable());
+    EXPECT_TRUE(pawn(1, 2)->getPlayerCell()->isSelectable());
+    EXPECT_EQ(pawn(1, 3)->getPlayerCell()->isSelectable(), point == 6) << "base pawns come out on a 6 only";
+    EXPECT_FALSE(pawn(3, 1)->getPlayerCell()->isSelectable()) << "the other seat's pawns stay";
+
+    tap(pawn(1, 2));
+    EXPECT_FALSE(pawn(1, 1)->getPlayerCell()->isSelectable()) << "the choice is made";
+    ASSERT_TRUE(advanceUntil([&] { return pawn(1, 2)->getNumberOfRunningActions() == 0 && !screen->hasPendingKick(); }));
+    EXPECT_EQ(pawn(1, 2)->getCurIndex(), 20 + point);
+    EXPECT_EQ(pawn(1, 1)->getCurIndex(), 10);
+}
+
+TEST_F(GameScreenTest, TheComputerThrowsHalfASecondAfterItsTurnComes) {
+    startMatch(EM_GAME_TYPE_LUDO, EM_GAME_MODE_VS_AI, 2);
+    advance(1);
+    // Seat 1 plays its turn (a 6 brings a pawn out and throws again) until seat 3's comes.
+    auto* throwButton = button(named("throwPublicControl"));
+    ASSERT_TRUE(advanceUntil([&] {
+        if (throwButton->isEnabled()) tap(throwButton);
+        if (pawn(1, 1)->getPlayerCell()->isSelectable()) tap(pawn(1, 1));
+        return match()->getCurPlayerNum() == 3;
+    }));
+    DiceCell* shared = screen->getDiceForSeat(3);
+    advance(0.45f);
+    EXPECT_NE(runningTimeline(shared), "TlDiceRolling");
+    advance(0.1f);
+    EXPECT_EQ(runningTimeline(shared), "TlDiceRolling");
+}
+
+// ---- The debug dice row ---------------------------------------------------------------
+
+class DebugRow : public GameScreenTest {
+protected:
+    // The properties file is read from the asset root first: a folder of its own
+    // with "debug=1" becomes the root, and the real assets are searched after it.
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        folder = std::filesystem::temp_directory_path() / ("brackenfold-debug-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / PropertiesService::kFileName) << "useEncImage=0\ndebug=1\n";
+        frond::FileUtils* files = frond::FileUtils::getInstance();
+        assetRoot = files->getAssetRoot();
+        files->setAssetRoot(folder.string());
+        files->addSearchPath(assetRoot, true);
+        PropertiesService::getInstance()->readFile();
+    }
+    void TearDown() override {
+        GameScreenTest::TearDown();
+        frond::FileUtils* files = frond::FileUtils::getInstance();
+        auto paths = files->getSearchPaths();
+        paths.erase(paths.begin());
+        files->setSearchPaths(paths);
+        files->setAssetRoot(assetRoot);
+        PropertiesService::getInstance()->readFile();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+    std::string assetRoot;
+};
+
+TEST_F(DebugRow, SixGreenButtonsForceTheirValueOnlyWhileAThrowIsAllowed) {
+    startMatch(EM_GAME_TYPE_LUDO, EM_GAME_MODE_VS_AI, 2);
+    RichLabel* row = screen->getDebugRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getPosition(), frond::Vec2(420, 1200));
+    EXPECT_EQ(row->getLocalZOrder(), GameLayer::kDebugRowZ);
+    ASSERT_EQ(row->getButtonNum(), 6);
+    advance(1);  // the screen's entrance; the row lays itself out
+
+    tap(row->getButton(6));  // the button titled "6"
+    EXPECT_TRUE(log_.contains("throw point 6"));
+    DiceCell* shared = screen->getDiceForSeat(1);
+    EXPECT_EQ(runningTimeline(shared), "TlDiceRolling");
+    log_.clear();
+    tap(row->getButton(2));  // the throw is used up: ignored
+    EXPECT_FALSE(log_.contains("throw point"));
+    advance(0.7f);
+    EXPECT_TRUE(showsFrame(shared->getDiceSprite(), "Dice_6.png"));
+    EXPECT_TRUE(pawn(1, 1)->getPlayerCell()->isSelectable()) << "a 6 brings pawns out of the base";
+}
+
+TEST_F(GameScreenTest, WithoutDebugThereIsNoDiceRow) {
+    startMatch(EM_GAME_TYPE_LUDO, EM_GAME_MODE_VS_AI, 2);
+    EXPECT_EQ(screen->getDebugRow(), nullptr);
+    EXPECT_EQ(named("debugDiceRow"), nullptr);
+}
+
+}  // namespace
