@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "App/GameApplication.h"
-#include "Service/Bridge/BridgeBackend.h"
 #include "Service/Bridge/DesktopBridge.h"
 #include "Service/GameService.h"
 #include "Service/JniService.h"
@@ -34,28 +33,15 @@ struct SentEvent {
     bool operator==(const SentEvent&) const = default;
 };
 
-// The Java part as far as analytics go: records every "onEventNew".
-class RecordingBridge : public BridgeBackend {
+// The desktop stand-in of the Java part, recording every "onEventNew" instead of
+// writing it to the analytics file.
+class RecordingBridge : public DesktopBridge {
 public:
     explicit RecordingBridge(std::vector<SentEvent>& sent) : sent_(sent) {}
-    bool playAd() override { return false; }
-    bool isTodayVideoOver() override { return false; }
-    std::optional<std::string> getMyDeviceId() override { return std::nullopt; }
-    bool exitGame() override { return false; }
-    bool httpUrl(const std::string&) override { return false; }
-    bool bbs() override { return false; }
-    bool moreGame() override { return false; }
-    bool getLocalLanguage() override { return false; }
-    bool getLocalCountry() override { return false; }
-    bool share(int, const std::string&, const std::string&, const std::string&) override { return false; }
-    bool playVideo() override { return false; }
     bool onEventNew(int id, const std::string& text) override {
         sent_.push_back({id, text});
         return true;
     }
-    bool onEventNewValue(int, int, const std::string&) override { return false; }
-    bool onEvent(float, const std::string&, int) override { return false; }
-    bool onEventInt(int, const std::string&, int) override { return false; }
 
 private:
     std::vector<SentEvent>& sent_;
