@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/SpriteFrameCache.h"
 
@@ -128,17 +129,31 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
     const float dx[4] = {0, destLeft, size.width - destRight, size.width};
     const float dy[4] = {size.height, size.height - destTop, destBottom, 0};  // matching sy's rows, top first
 
+    // One mesh of 4 x 4 shared vertices: neighbouring cells share their edges
+    // exactly, so no seam opens between them at fractional screen scales.
+    Texture2D* texture = frame_->getTexture();
+    const float tw = static_cast<float>(texture->getPixelsWide());
+    const float th = static_cast<float>(texture->getPixelsHigh());
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
-    const bool gray = state_ == State::Gray;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Rect sourceCell(sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]);
-            const Rect destCell(dx[column], dy[row + 1], dx[column + 1] - dx[column], dy[row] - dy[row + 1]);
-            if (sourceCell.size.isEmpty() || destCell.size.isEmpty()) continue;
-            renderer.drawTexture(frame_->getTexture(), sourceCell, nodeToWorld, destCell, color, false, false, gray,
-                                 blend_);
+    std::vector<Vertex> vertices;
+    vertices.reserve(16);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            vertices.push_back(Vertex{nodeToWorld.apply(Vec2(dx[column], dy[row])), Vec2(sx[column] / tw, sy[row] / th), color});
         }
     }
+    std::vector<int> indices;
+    indices.reserve(54);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (sx[column + 1] <= sx[column] || sy[row + 1] <= sy[row]) continue;  // an empty cell of the picture
+            if (dx[column + 1] <= dx[column] || dy[row] <= dy[row + 1]) continue;  // squeezed to nothing
+            const int topLeft = row * 4 + column;
+            const int topRight = topLeft + 1, bottomLeft = topLeft + 4, bottomRight = topLeft + 5;
+            indices.insert(indices.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
+        }
+    }
+    if (!indices.empty()) renderer.drawTriangles(texture, vertices, indices, state_ == State::Gray, blend_);
 }
 
 }  // namespace frond
