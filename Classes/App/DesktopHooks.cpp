@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "App/AssetCheck.h"
+#include "Simulation/MatchRunner.h"
 #include "UiBase/UiBase.h"
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/platform/script/ScriptSession.h"
@@ -26,8 +27,16 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
     DesktopAppHooks hooks;
     hooks.options.push_back({"check-assets", "",
                              "check every layout under ui/ccb/ of the assets, print each problem, exit 1 on any"});
+    hooks.options.push_back({"simulate", "N", "play N whole matches headless on the fast clock and print a JSON summary"});
+    hooks.options.push_back({"game", "ludo|snake", "with --simulate: the game (default ludo)"});
+    hooks.options.push_back({"players", "2|3|4", "with --simulate: seats in play (default 4)"});
+    hooks.options.push_back({"mode", "ai|local|online", "with --simulate: how the seats are played (default ai)"});
     hooks.runTool = [](const DesktopOptions& options) -> std::optional<int> {
         if (options.has("check-assets")) return runAssetCheck(stdout);
+        if (options.has("simulate")) {
+            return runSimulateCommand(options.value("simulate"), options.value("game"), options.value("players"),
+                                      options.value("mode"), options.seed);
+        }
         return std::nullopt;
     };
     hooks.afterLaunch = [](const DesktopOptions& options) {

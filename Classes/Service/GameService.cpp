@@ -237,14 +237,25 @@ int GameService::getRandomPoint() {
     std::array<int, 6> candidates{1, 2, 3, 4, 5, 6};
     int count = 6;
     if (gameType == EM_GAME_TYPE_LUDO) {
+        // The seat's active pawns, read once: position and whether their square is protected.
+        struct Active {
+            int position;
+            bool onProtected;
+        };
+        std::array<Active, 4> active{};
+        int activeCount = 0;
+        for (int i = 0; i < 4; ++i) {
+            PlayerBase* pawn = seat->getPlayerCell(i);
+            if (!pawn || !pawn->getIsActive()) continue;
+            GridCell* square = pawn->getGridCell();
+            active[static_cast<std::size_t>(activeCount++)] = {pawn->getCurIndex(), !square || square->getIsProtect()};
+        }
         const int length = kLudoPathLength;
         count = 0;
         for (int v = 1; v <= 6; ++v) {
             bool removed = false;
-            for (int i = 0; i < 4 && !removed; ++i) {
-                PlayerBase* pawn = seat->getPlayerCell(i);
-                if (!pawn || !pawn->getIsActive()) continue;
-                const int t = pawn->getCurIndex() + v;
+            for (int i = 0; i < activeCount && !removed; ++i) {
+                const int t = active[static_cast<std::size_t>(i)].position + v;
                 if (t > length) continue;
                 // Landing on the own fly square would fly onto a lone pawn of the own colour.
                 GridCell* square = pathSquare(curPlayerNum, t - 1);
@@ -258,15 +269,12 @@ int GameService::getRandomPoint() {
                     }
                 }
                 // Landing on another pawn of the own colour outside a protected square.
-                for (int k = 0; k < 4; ++k) {
-                    PlayerBase* other = seat->getPlayerCell(k);
-                    if (!other || other == pawn || !other->getIsActive() || other->getCurIndex() != t) continue;
-                    GridCell* otherSquare = other->getGridCell();
-                    if (otherSquare && !otherSquare->getIsProtect()) {
-                        log::debug("delete %d because move end point have cell", v);
-                        removed = true;
-                        break;
-                    }
+                for (int k = 0; k < activeCount; ++k) {
+                    const Active& other = active[static_cast<std::size_t>(k)];
+                    if (k == i || other.position != t || other.onProtected) continue;
+                    log::debug("delete %d because move end point have cell", v);
+                    removed = true;
+                    break;
                 }
             }
             if (!removed) candidates[static_cast<std::size_t>(count++)] = v;

@@ -26,6 +26,11 @@ constexpr float kFlightSpeed = 600;  // points per second of a captured pawn, a 
 
 int restingZOrder(const Node* pawn) { return static_cast<int>(9000 - pawn->getPositionY()); }
 
+// Reordering among the board's hundred children is not free; a hop keeps the order it has.
+void setDrawOrder(Node* pawn, int z) {
+    if (pawn->getLocalZOrder() != z) pawn->setLocalZOrder(z);
+}
+
 // The pawn swells on long flights and shrinks back as it lands.
 Action* swellPulse(float seconds, float distance) {
     const float factor = 1.0f + 0.1f * std::floor(distance / 150);
@@ -63,7 +68,7 @@ void GameService::moveFront(PlayerBase* pawn, bool start) {
             pawn->setGridCell(first);
         }
         pawn->runAction(Sequence::create(stepJumpAction, moveCallbackAction, endDelayAction));
-        pawn->setLocalZOrder(kMovingZOrder);
+        setDrawOrder(pawn, kMovingZOrder);
         return;
     }
 
@@ -91,7 +96,7 @@ void GameService::moveFront(PlayerBase* pawn, bool start) {
         }
     }
     pawn->runAction(Sequence::create(stepJumpAction, moveCallbackAction, endDelayAction));
-    pawn->setLocalZOrder(kMovingZOrder);
+    setDrawOrder(pawn, kMovingZOrder);
 }
 
 void GameService::moveCallback(Node* node) {
@@ -127,7 +132,7 @@ void GameService::moveCallback(Node* node) {
 
 void GameService::moveOver(PlayerBase* pawn) {
     if (!isRunning || !pawn) return;
-    pawn->setLocalZOrder(restingZOrder(pawn));
+    setDrawOrder(pawn, restingZOrder(pawn));
     if (GridCell* square = pawn->getGridCell()) square->addPlayerCell(pawn);
     playViewTimeline(pawn, EM_PLAYER_CELL_TIMELINE_NORMAL);
     if (pawn->getIsOver()) {
@@ -153,7 +158,7 @@ bool GameService::beatBack(PlayerBase* pawn, bool toNextPlayer) {
     log::debug("beat");
     square->removePlayerCell(victim);
     victim->back(toNextPlayer);
-    victim->setLocalZOrder(kMovingZOrder);
+    setDrawOrder(victim, kMovingZOrder);
 
     const Vec2 from = victim->getPosition();
     const Vec2 to = victim->getOriginPoint();
@@ -179,7 +184,7 @@ void GameService::beatCallback(Node* victim) {
 
 void GameService::beatOver(PlayerBase* victim) {
     if (!isRunning || !victim) return;
-    victim->setLocalZOrder(restingZOrder(victim));
+    setDrawOrder(victim, restingZOrder(victim));
     if (victim->getIsToNextPlayer()) {
         victim->setIsToNextPlayer(false);
         postThrow();  // the capturing seat, still current, throws again

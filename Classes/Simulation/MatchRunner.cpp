@@ -48,17 +48,14 @@ void noteFinishedSeats(const GameService& match, std::vector<int>& order) {
     }
 }
 
-class QuietLog {
-public:
-    QuietLog() { log::setMinimumLevel(log::Level::Info); }
-    ~QuietLog() {
-#ifdef NDEBUG
-        log::setMinimumLevel(log::Level::Info);
-#else
-        log::setMinimumLevel(log::Level::Debug);
-#endif
+// Pawns that were on the path at the last look and are in base now were captured.
+void countCaptures(const std::vector<PlayerBase*>& pawns, std::vector<int>& lastIndex, SimulationReport& report) {
+    for (std::size_t i = 0; i < pawns.size(); ++i) {
+        const int now = pawns[i]->getCurIndex();
+        if (lastIndex[i] > 0 && now == 0) ++report.captures;
+        lastIndex[i] = now;
     }
-};
+}
 
 void addError(SimulationReport& report, std::string message) {
     ++report.errors;
@@ -98,99 +95,119 @@ double SimulationReport::turnsP95() const { return quantile(turnsPerMatch, 0.95)
 
 // ---- Running ------------------------------------------------------------------------
 
-SimulationReport runSimulation(const SimulationSettings& settings) {
-    SimulationReport report;
-    QuietLog quiet;
-    if (settings.seed) random::seed(*settings.seed);
-
+MatchSimulator::MatchSimulator(const SimulationSettings& settings) : settings_(settings) {
+    log::setMinimumLevel(log::Level::Info);
+    if (settings_.seed) random::seed(*settings_.seed);
     Director* director = Director::getInstance();
-    const Director::ClockMode previousMode = director->getClockMode();
+    previousMode_ = static_cast<int>(director->getClockMode());
     director->setClockMode(Director::ClockMode::Fast);
     if (!director->getRunningScene()) {
         director->runWithScene(Scene::create());
         director->applyPendingScene();
     }
     Scene* scene = director->getRunningScene();
-    RefPtr<HeadlessGameScreen> screen = HeadlessGameScreen::create();
-    if (!scene || !screen) {
-        addError(report, "the headless screen could not be built (its layouts did not load)");
-        director->setClockMode(previousMode);
-        return report;
+    screen_ = HeadlessGameScreen::create();
+    if (scene && screen_) scene->addChild(screen_.get());
+}
+
+MatchSimulator::~MatchSimulator() {
+    if (screen_) {
+        screen_->prepareForNextMatch();
+        screen_->removeFromParent();
     }
-    scene->addChild(screen.get());
+    Director::getInstance()->setClockMode(static_cast<Director::ClockMode>(previousMode_));
+#ifdef NDEBUG
+    log::setMinimumLevel(log::Level::Info);
+#else
+    log::setMinimumLevel(log::Level::Debug);
+#endif
+}
+
+bool MatchSimulator::playMatch(SimulationReport& report) {
+    const int number = report.matches + 1;
+    if (!screen_ || !screen_->getParent()) {
+        addError(report, "the headless screen could not be built (its layouts did not load)");
+        return false;
+    }
+    Director* director = Director::getInstance();
     GameService* match = GameService::getInstance();
-    const long throwCap = std::max(1, settings.maxThrowsPerMatch);
+    const long throwCap = std::max(1, settings_.maxThrowsPerMatch);
     const long frameCap = throwCap * kFramesPerThrow;
 
-    const auto started = std::chrono::steady_clock::now();
-    for (int index = 0; index < settings.matches; ++index) {
-        screen->prepareForNextMatch();
-        match->initGameData(settings.game, settings.mode, screen.get(), settings.players, nullptr, makeSeats());
-        if (!match->getIsRunning()) {
-            addError(report, "match " + std::to_string(index + 1) + " could not start");
+    screen_->prepareForNextMatch();
+    match->initGameData(settings_.game, settings_.mode, screen_.get(), settings_.players, nullptr, makeSeats());
+    if (!match->getIsRunning()) {
+        addError(report, "match " + std::to_string(number) + " could not start");
+        return false;
+    }
+    const std::vector<PlayerBase*>& pawns = screen_->getPawns();
+    std::vector<int> lastIndex(pawns.size(), 0);
+    std::vector<int> finishOrder;
+    long checkedThrows = 0;
+    long frames = 0;
+    std::string failure;
+
+    while (!match->isResultShown()) {
+        // A stalled match has nothing scheduled; looking now and then is enough (the look is not free).
+        if (frames % 64 == 0 && director->getScheduler()->timeToNextEvent() == Scheduler::kNoEvent) {
+            failure = "nothing left to happen";
             break;
         }
-        const std::vector<PlayerBase*>& pawns = screen->getPawns();
-        std::vector<int> lastIndex(pawns.size(), 0);
-        std::vector<int> finishOrder;
-        long checkedThrows = 0;
-        long frames = 0;
-        std::string failure;
-
-        while (!match->isResultShown()) {
-            if (director->getScheduler()->timeToNextEvent() == Scheduler::kNoEvent) {
-                failure = "nothing left to happen";
-                break;
-            }
-            director->mainLoop(0);
-            ++frames;
-            for (std::size_t i = 0; i < pawns.size(); ++i) {
-                const int now = pawns[i]->getCurIndex();
-                if (lastIndex[i] > 0 && now == 0) ++report.captures;
-                lastIndex[i] = now;
-            }
-            noteFinishedSeats(*match, finishOrder);
-            const ScreenTally& tally = screen->getTally();
-            if (settings.checkInvariants && tally.throws != checkedThrows) {
-                // Just thrown: every pawn is at rest while the die rolls.
-                checkedThrows = tally.throws;
+        director->mainLoop(0);
+        ++frames;
+        if (static_cast<int>(finishOrder.size()) < match->getOverPlayerNum()) noteFinishedSeats(*match, finishOrder);
+        const ScreenTally& tally = screen_->getTally();
+        if (tally.throws != checkedThrows) {
+            // Just thrown: every pawn is at rest while the die rolls. A captured pawn
+            // stays in base at least until the next throw, so counting here misses none.
+            checkedThrows = tally.throws;
+            countCaptures(pawns, lastIndex, report);
+            if (settings_.checkInvariants) {
                 const std::string broken = checkMatchInvariants(*match, pawns);
                 if (!broken.empty()) {
                     failure = "broken invariant after throw " + std::to_string(tally.throws) + ": " + broken;
                     break;
                 }
             }
-            if (tally.throws > throwCap) {
-                failure = "no end after " + std::to_string(throwCap) + " throws";
-                break;
-            }
-            if (frames > frameCap) {
-                failure = "no end after " + std::to_string(frames) + " frames";
-                break;
-            }
         }
+        if (tally.throws > throwCap) {
+            failure = "no end after " + std::to_string(throwCap) + " throws";
+            break;
+        }
+        if (frames > frameCap) {
+            failure = "no end after " + std::to_string(frames) + " frames";
+            break;
+        }
+    }
 
-        const ScreenTally& tally = screen->getTally();
-        report.throws += tally.throws;
-        report.turnsPerMatch.push_back(tally.turns);
-        for (std::size_t v = 0; v < 6; ++v) {
-            report.diceAllInBase[v] += tally.diceAllInBase[v];
-            report.diceOnTrack[v] += tally.diceOnTrack[v];
-        }
-        report.flies += tally.flies;
-        report.snakes += tally.snakes;
-        report.ladders += tally.ladders;
-        if (!finishOrder.empty()) ++report.winsBySeat[static_cast<std::size_t>(finishOrder.front() - 1)];
-        ++report.matches;
-        if (!failure.empty()) addError(report, "match " + std::to_string(index + 1) + ": " + failure);
-        match->clear();
-        AutoreleasePool::current().drain();
+    countCaptures(pawns, lastIndex, report);
+    const ScreenTally& tally = screen_->getTally();
+    report.throws += tally.throws;
+    report.frames += frames;
+    report.turnsPerMatch.push_back(tally.turns);
+    for (std::size_t v = 0; v < 6; ++v) {
+        report.diceAllInBase[v] += tally.diceAllInBase[v];
+        report.diceOnTrack[v] += tally.diceOnTrack[v];
+    }
+    report.flies += tally.flies;
+    report.snakes += tally.snakes;
+    report.ladders += tally.ladders;
+    if (!finishOrder.empty()) ++report.winsBySeat[static_cast<std::size_t>(finishOrder.front() - 1)];
+    ++report.matches;
+    if (!failure.empty()) addError(report, "match " + std::to_string(number) + ": " + failure);
+    match->clear();
+    AutoreleasePool::current().drain();
+    return failure.empty();
+}
+
+SimulationReport runSimulation(const SimulationSettings& settings) {
+    SimulationReport report;
+    MatchSimulator simulator(settings);
+    const auto started = std::chrono::steady_clock::now();
+    for (int index = 0; index < settings.matches; ++index) {
+        if (!simulator.playMatch(report) && report.matches == index) break;  // could not even start
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
-    screen->prepareForNextMatch();
-    screen->removeFromParent();
-    director->setClockMode(previousMode);
     return report;
 }
 
@@ -210,7 +227,10 @@ const char* modeName(EM_GAME_MODE mode) {
 
 std::string numberList(const long* values, std::size_t count) {
     std::string out = "[";
-    for (std::size_t i = 0; i < count; ++i) out += (i ? "," : "") + std::to_string(values[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i) out += ',';
+        out += std::to_string(values[i]);
+    }
     return out + "]";
 }
 
@@ -247,13 +267,17 @@ std::string simulationReportToJson(const SimulationReport& report, const Simulat
     out += ",\"snakes\":" + std::to_string(report.snakes);
     out += ",\"ladders\":" + std::to_string(report.ladders);
     out += ",\"matches_per_second\":" + fixed(report.matchesPerSecond(), 1);
+    out += ",\"frames\":" + std::to_string(report.frames);
     out += ",\"game\":\"" + std::string(gameName(settings.game)) + "\"";
     out += ",\"players\":" + std::to_string(settings.players);
     out += ",\"mode\":\"" + std::string(modeName(settings.mode)) + "\"";
     out += ",\"seed\":" + (settings.seed ? std::to_string(*settings.seed) : std::string("null"));
     out += ",\"invariants_checked\":" + std::string(settings.checkInvariants ? "true" : "false");
     out += ",\"error_messages\":[";
-    for (std::size_t i = 0; i < report.errorMessages.size(); ++i) out += (i ? "," : "") + jsonText(report.errorMessages[i]);
+    for (std::size_t i = 0; i < report.errorMessages.size(); ++i) {
+        if (i) out += ',';
+        out += jsonText(report.errorMessages[i]);
+    }
     out += "]}";
     return out;
 }

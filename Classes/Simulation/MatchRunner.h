@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "Service/GameEnums.h"
+#include "engine/base/RefPtr.h"
+
+class HeadlessGameScreen;
 
 struct SimulationSettings {
     int matches = 1;
@@ -34,6 +37,7 @@ struct SimulationReport {
     int errors = 0;
     std::vector<std::string> errorMessages;  // the first few, for the reader
     long throws = 0;
+    long frames = 0;  // engine frames the matches took on the fast clock
     std::vector<int> turnsPerMatch;
     std::array<long, 4> winsBySeat{};  // the first seat to finish, per match
     std::array<long, 6> diceAllInBase{};
@@ -50,7 +54,25 @@ struct SimulationReport {
     double matchesPerSecond() const { return seconds > 0 ? matches / seconds : 0; }
 };
 
-// Plays the matches on the running Director (made fast for the run, restored after).
+// Plays matches one at a time on the running Director, whose clock it makes fast
+// while it lives; the stand-in screen and its boards are built once and reused.
+class MatchSimulator {
+public:
+    explicit MatchSimulator(const SimulationSettings& settings);
+    ~MatchSimulator();
+    MatchSimulator(const MatchSimulator&) = delete;
+    MatchSimulator& operator=(const MatchSimulator&) = delete;
+
+    // Plays one whole match and adds it to `report`; false when it failed (recorded there).
+    bool playMatch(SimulationReport& report);
+
+private:
+    SimulationSettings settings_;
+    frond::RefPtr<HeadlessGameScreen> screen_;
+    int previousMode_ = 0;
+};
+
+// Plays settings.matches matches (see MatchSimulator) and times them.
 SimulationReport runSimulation(const SimulationSettings& settings);
 // One JSON object: "matches", "errors", "throws", "turns" {"mean","median","p95"},
 // "wins_by_seat", "dice" {"all_in_base","on_track"}, "captures", "flies", "snakes",

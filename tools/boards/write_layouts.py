@@ -303,7 +303,8 @@ DICE_ROLL_FRAMES = 19  # 18 tumbling frames and the face
 def dice_cell():
     w = h = 100
     c = [w / 2, h / 2]
-    roll = num(DICE_ROLL_FRAMES * DICE_FRAME_SECONDS)  # 0.63: the timeline ends with the face
+    # 0.627 s: the timeline ends with the frame animation's last frame (one moment, not two).
+    roll = round(DICE_ROLL_FRAMES * DICE_FRAME_SECONDS, 3)
 
     def invite(tilt):
         return {"scale": [{"time": 0, "value": 1, "ease": "sineInOut"}, {"time": 0.5, "value": 1.1, "ease": "sineInOut"},

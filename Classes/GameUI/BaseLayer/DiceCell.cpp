@@ -78,8 +78,15 @@ void DiceCell::playTimeLine(EM_DICE_CELL_TIMELINE timeline, int value) {
     MatchSound::playEffect("yx_dice");
     if (diceSprite) {
         diceSprite->stopAllActions();
-        diceSprite->runAction(Animate::create(Animation::create(rollFrames(value), kFrameSeconds)));
+        diceSprite->runAction(Animate::create(rollAnimation(value)));
     }
+}
+
+Animation* DiceCell::rollAnimation(int value) {
+    const auto index = static_cast<std::size_t>(value >= 1 && value <= 6 ? value : 0);
+    RefPtr<Animation>& animation = rollAnimations[index];
+    if (!animation) animation = Animation::create(rollFrames(value), kFrameSeconds);
+    return animation.get();
 }
 
 void DiceCell::completedAnimationSequenceNamed(const char* name) {

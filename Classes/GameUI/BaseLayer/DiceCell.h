@@ -5,7 +5,11 @@
 // Embedded in the game screen's layout under the class name "DiceCell"; the
 // headless stand-in screen loads "DiceCell.ccbi" on its own.
 
+#include <array>
+
 #include "UiBase/UiCell.h"
+#include "engine/actions/Animation.h"
+#include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutInterfaces.h"
 
 namespace frond {
@@ -49,5 +53,9 @@ protected:
     DiceCell() = default;
 
 private:
+    // The roll to `value`, built on first use and played again for every roll to it.
+    frond::Animation* rollAnimation(int value);
+
     frond::Sprite* diceSprite = nullptr;  // bound "diceSprite"
+    std::array<frond::RefPtr<frond::Animation>, 7> rollAnimations;  // by value 1..6
 };

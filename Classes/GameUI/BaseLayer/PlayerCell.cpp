@@ -61,13 +61,15 @@ void PlayerCell::playTimeLine(EM_PLAYER_CELL_TIMELINE timeline, bool computer) {
         case EM_PLAYER_CELL_TIMELINE_MOVE: name = "TlSnakeMove"; break;
         default: return;
     }
-    if (TimelineManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed(name);
-    if (!selectControl) return;
-    if (timeline == EM_PLAYER_CELL_TIMELINE_MOVABLE) {
-        if (!computer) selectControl->setEnabled(true);
-    } else {
-        selectControl->setEnabled(false);
+    // The match asks for the normal look far more often than it changes: playing it
+    // again on a pawn that already shows it would change nothing but cost a timeline.
+    if (timeline != EM_PLAYER_CELL_TIMELINE_NORMAL || shown != EM_PLAYER_CELL_TIMELINE_NORMAL) {
+        if (TimelineManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed(name);
+        shown = timeline;
     }
+    if (!selectControl) return;
+    const bool enable = timeline == EM_PLAYER_CELL_TIMELINE_MOVABLE ? (!computer || selectControl->isEnabled()) : false;
+    if (selectControl->isEnabled() != enable) selectControl->setEnabled(enable);
 }
 
 void PlayerCell::onSelect(Ref*, ControlEvent) {

@@ -60,4 +60,6 @@ private:
     frond::Sprite* pointSprite = nullptr;     // bound "playerPawnPointSprite"
     frond::Sprite* iconSprite = nullptr;      // bound "playerPawnIconSprite"
     std::function<void(PlayerBase*)> selectCallback;
+    // The look last played; the loaded layout shows the normal look.
+    EM_PLAYER_CELL_TIMELINE shown = EM_PLAYER_CELL_TIMELINE_NORMAL;
 };
