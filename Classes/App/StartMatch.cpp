@@ -15,10 +15,12 @@
 #include "GameUI/Common/MainMenuReturn.h"
 #include "Scene/SceneManager.h"
 #include "Service/GameService.h"
+#include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
 #include "UiBase/UiDialog.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -215,6 +217,51 @@ private:
     StartMatchRequest request_;
 };
 
+// Plays the human seats by tapping for them where a player would: the throw
+// button when it may be pressed, then the pawn the computer player would pick.
+// A child of the game screen, so it goes with it.
+class AutoPlayer : public Node {
+public:
+    static constexpr float kTapInterval = 0.6f;
+
+    static AutoPlayer* create(GameLayer* screen) {
+        auto* player = new AutoPlayer();
+        player->screen_ = screen;
+        if (!player->init()) {
+            delete player;
+            return nullptr;
+        }
+        player->autorelease();
+        return player;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        schedule([this](float) { act(); }, kTapInterval, "autoPlay");
+    }
+
+private:
+    AutoPlayer() = default;
+    void act() {
+        GameService* game = GameService::getInstance();
+        const int seat = game->getCurPlayerNum();
+        if (!game->getIsRunning() || game->isComputerSeat(seat)) return;
+        if (game->isAwaitingThrow()) {
+            ControlButton* button = screen_->getThrowButtonForSeat(seat);
+            if (button && button->isEnabled()) tapAt(button->convertToWorldSpace(centreOf(button)));
+        } else if (game->isAwaitingChoice()) {
+            if (PlayerBase* pawn = game->pickAIMove()) tapAt(pawn->getParent()->convertToWorldSpace(pawn->getPosition()));
+        }
+    }
+    static Vec2 centreOf(Node* node) { return Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2); }
+    static void tapAt(const Vec2& world) {
+        EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+        dispatcher->handleTouchBegan(kTouchId, world);
+        dispatcher->handleTouchEnded(kTouchId, world);
+    }
+    static constexpr int kTouchId = 7;  // apart from the mouse's touch
+    GameLayer* screen_ = nullptr;       // the parent
+};
+
 int parsePlayers(const std::string& text, std::vector<std::string>& problems) {
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
@@ -271,6 +318,9 @@ GameLayer* startMatch(const StartMatchRequest& request) {
     NotificationCenter* center = NotificationCenter::getInstance();
     center->removeObserver(&gameOverWatcher, "game_over");
     center->addObserver(&gameOverWatcher, onGameOver, "game_over");
+    if (request.autoplay) {
+        if (AutoPlayer* player = AutoPlayer::create(screen)) screen->addChild(player);
+    }
     SceneManager::getInstance()->replaceScene(screen);
     return screen;
 }
@@ -280,9 +330,11 @@ GameLayer* startMatchAndReturnHere(const StartMatchRequest& request) {
     return startMatch(request);
 }
 
-void startMatchFromOptions(const std::string& game, const std::string& players, const std::string& mode) {
+void startMatchFromOptions(const std::string& game, const std::string& players, const std::string& mode,
+                           bool autoplay) {
     std::vector<std::string> problems;
-    const StartMatchRequest request = parseStartMatchRequest(game, players, mode, problems);
+    StartMatchRequest request = parseStartMatchRequest(game, players, mode, problems);
+    request.autoplay = autoplay;
     for (const std::string& line : problems) log::error("%s", line.c_str());
     startMatchAndReturnHere(request);
 }

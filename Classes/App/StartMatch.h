@@ -28,6 +28,8 @@ struct StartMatchRequest {
     int players = 2;
     EM_GAME_MODE mode = EM_GAME_MODE_VS_AI;
     int roomIndex = 1;  // online: the stake level of the room
+    // The human seats play themselves by tapping (screenshots, benchmarks, demos).
+    bool autoplay = false;
 };
 
 // Reads the three option values. Bad values give one line each in `problems`
@@ -50,4 +52,5 @@ GameLayer* startMatchAndReturnHere(const StartMatchRequest& request);
 
 // The desktop program's --start: reads the values (each problem logged with its
 // fallback) and starts the match with startMatchAndReturnHere.
-void startMatchFromOptions(const std::string& game, const std::string& players, const std::string& mode);
+void startMatchFromOptions(const std::string& game, const std::string& players, const std::string& mode,
+                           bool autoplay = false);

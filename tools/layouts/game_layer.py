@@ -31,6 +31,7 @@ OUT = os.path.join(ROOT, "assets", "ui", "ccb", "GameLayer.ccbi")
 
 W, H = 720, 1280
 FONT_SIZE = 26                      # names: at least 24 pt, outlined
+TWO_FONT_SIZE = 32                  # the two-player panels have room for more
 NAME_COLOR = [255, 255, 255]
 NAME_OUTLINE = {"width": 3, "color": [74, 52, 38]}
 
@@ -65,8 +66,8 @@ def node(cls, name=None, **kw):
     return n
 
 
-def label(name, text, position, anchor):
-    return node("Label", name, text=text, fontSize=FONT_SIZE, color=NAME_COLOR, outline=NAME_OUTLINE,
+def label(name, text, position, anchor, size=FONT_SIZE):
+    return node("Label", name, text=text, fontSize=size, color=NAME_COLOR, outline=NAME_OUTLINE,
                 position=position, anchor=anchor, hAlign="left" if anchor[0] == 0 else "right")
 
 
@@ -111,7 +112,8 @@ def panel(index, size, avatar_px, avatar_right, extra=()):
              insets=[0, 0, 0, 0], size=[96, 96], position=[ax, ay], scale=s),
         node("Sprite", f"timeLimitedCover{index}Sprite", frame="TimeLimitedRing.png", position=[ax, ay], scale=s,
              visible=False, z=2),
-        label(f"playerName{index}Label", "PLAYER", [name_x, 118], [1, 0.5] if avatar_right else [0, 0.5]),
+        label(f"playerName{index}Label", "PLAYER", [name_x, 118], [1, 0.5] if avatar_right else [0, 0.5],
+              FONT_SIZE if index <= 4 else TWO_FONT_SIZE),
         node("Sprite", f"player{index}NationFlagSprite", frame="nation_1.png", position=[flag_x, 76],
              visible=False),
     ]
@@ -162,7 +164,9 @@ def root():
     return node("Layer", customClass="GameLayer", children=[
         node("Sprite", "bgSprite", file="ui/Main/GameBG_1.jpg", position=[50, 50], positionUnit="percent"),
         middle,
-        node("LayerColor", "armatureLayer", color=[24, 18, 44], opacity=80, size=[W, H], visible=False, z=50),
+        # The dimmer's colour and opacity must not reach the kick drawn on it.
+        node("LayerColor", "armatureLayer", color=[24, 18, 44], opacity=80, size=[W, H], visible=False, z=50,
+             cascadeOpacity=False, cascadeColor=False),
         node("Label", "numLabel", text="", fontSize=24, position=[W / 2, H / 2], visible=False),
     ])
 

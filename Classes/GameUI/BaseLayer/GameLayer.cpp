@@ -203,16 +203,18 @@ void GameLayer::onNodeLoaded(Node*, NodeLoader*) {
 }
 
 // On a screen taller than the design, the centre block keeps its shape and so
-// leaves bands above and below it: the top and bottom groups move out into them,
-// keeping their margins to the screen's edges.
+// leaves bands above and below it. The seat panels move half-way out into them
+// (they stay close to the board corners they belong to); the quit button goes
+// all the way, to keep its place in the screen's corner.
 void GameLayer::adaptToTallScreen() {
     if (!middleNode || middleNode->getScaleY() <= 0) return;
     const float designHeight = Director::getInstance()->getWinSize().height;
     const float visibleHeight = designHeight / middleNode->getScaleY();
     const float spare = (visibleHeight - middleNode->getContentSize().height) / 2;
     if (spare <= 0) return;
-    if (topEdgeNode) topEdgeNode->setPositionY(topEdgeNode->getPositionY() + spare);
-    if (bottomEdgeNode) bottomEdgeNode->setPositionY(bottomEdgeNode->getPositionY() - spare);
+    if (topEdgeNode) topEdgeNode->setPositionY(topEdgeNode->getPositionY() + spare / 2);
+    if (bottomEdgeNode) bottomEdgeNode->setPositionY(bottomEdgeNode->getPositionY() - spare / 2);
+    if (backControl) backControl->setPositionY(backControl->getPositionY() + spare / 2);
 }
 
 void GameLayer::createDebugRow() {
@@ -356,8 +358,9 @@ void GameLayer::fillPanel(int panel, int colorIndex, const std::string& name, co
                                           : nullptr;
         if (flag) p.flag->setSpriteFrame(flag);
         p.flag->setVisible(flag != nullptr);
-        // Without a flag the name moves down into the middle of the panel.
-        if (p.name && p.name->getParent()) {
+        // Without a flag the name of a two-player panel moves down into its middle
+        // (a four-player panel keeps its name row: its throw button sits below).
+        if (panel >= kBottomPanel && p.name && p.name->getParent()) {
             const float middle = p.name->getParent()->getContentSize().height / 2 + 2;
             p.name->setPositionY(flag ? p.flag->getPositionY() + kNameAboveFlag : middle);
         }
