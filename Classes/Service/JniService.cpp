@@ -65,12 +65,10 @@ std::string JniService::getMyDeviceId() {
 }
 
 void JniService::exitGame() {
-    // The log lines tell on a device whether the Java part has the method.
-    if (backend_ && backend_->exitGame()) {
-        log::info("jni:has method");
-    } else {
-        log::info("jni:no method");
-    }
+    // The log lines tell on a device whether the Java part has the method; the first
+    // comes before the call, which may end the process.
+    const bool found = backend_ && backend_->exitGame([] { log::info("jni:has method"); });
+    if (!found) log::info("jni:no method");
     log::info("jni-javamethod finish");
 }
 

@@ -6,6 +6,7 @@
 // then does nothing; JniService applies the fallbacks. Two implementations: JniBridge
 // (Android, and the JVM test) and DesktopBridge (the desktop stand-in).
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,9 @@ public:
     virtual bool isTodayVideoOver() = 0;       // "isTodayVideoOver" "()V"
     // "getMyDeviceId" "()Ljava/lang/String;": nullopt when the method is missing.
     virtual std::optional<std::string> getMyDeviceId() = 0;
-    virtual bool exitGame() = 0;               // "exitGame" "()V"
+    // "exitGame" "()V"; `found` runs once the method is found, before it is called (the
+    // Java method may end the process).
+    virtual bool exitGame(const std::function<void()>& found) = 0;
     virtual bool httpUrl(const std::string& url) = 0;  // "(Ljava/lang/String;)V"
     virtual bool bbs() = 0;                    // "bbs" "()V"
     virtual bool moreGame() = 0;               // "moreGame" "()V"

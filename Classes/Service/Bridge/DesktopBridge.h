@@ -18,7 +18,7 @@ public:
     bool playAd() override { return false; }
     bool isTodayVideoOver() override { return false; }
     std::optional<std::string> getMyDeviceId() override;
-    bool exitGame() override { return false; }
+    bool exitGame(const std::function<void()>& found) override { return false; }
     bool httpUrl(const std::string& url) override { return false; }
     bool bbs() override { return false; }
     bool moreGame() override { return false; }

@@ -104,7 +104,14 @@ std::optional<std::string> JniBridge::getMyDeviceId() {
     return id;
 }
 
-bool JniBridge::exitGame() { return callVoid("exitGame"); }
+bool JniBridge::exitGame(const std::function<void()>& found) {
+    StaticMethod m;
+    if (!findStatic("exitGame", "()V", m)) return false;
+    if (found) found();
+    m.env->CallStaticVoidMethod(class_, m.method);
+    clearException(m.env, "exitGame");
+    return true;
+}
 
 bool JniBridge::httpUrl(const std::string& url) {
     StaticMethod m;

@@ -36,7 +36,7 @@ public:
     bool playAd() override;
     bool isTodayVideoOver() override;
     std::optional<std::string> getMyDeviceId() override;
-    bool exitGame() override;
+    bool exitGame(const std::function<void()>& found) override;
     bool httpUrl(const std::string& url) override;
     bool bbs() override;
     bool moreGame() override;

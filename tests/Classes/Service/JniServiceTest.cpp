@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,12 @@ public:
         if (!record("getMyDeviceId")) return std::nullopt;
         return deviceId;
     }
-    bool exitGame() override { return record("exitGame"); }
+    bool exitGame(const std::function<void()>& found) override {
+        if (!has("exitGame")) return false;
+        found();
+        return record("exitGame", linesSoFar ? std::to_string(linesSoFar()) : "");
+    }
+    std::function<std::size_t()> linesSoFar;  // how many log lines were written before the call
     bool httpUrl(const std::string& url) override { return record("httpUrl", url); }
     bool bbs() override { return record("bbs"); }
     bool moreGame() override { return record("moreGame"); }
@@ -158,10 +164,12 @@ TEST_F(JniServiceTest, DeviceIdFallsBackToKestra) {
 TEST_F(JniServiceTest, ExitGameSaysWhetherTheMethodExists) {
     {
         testing_support::LogCapture log;
+        bridge_->linesSoFar = [&log] { return log.lines().size(); };
         service()->exitGame();
-        EXPECT_EQ(log.lines().size(), 2u);
-        EXPECT_TRUE(log.contains("jni:has method"));
-        EXPECT_TRUE(log.contains("jni-javamethod finish"));
+        EXPECT_EQ(bridge_->calls.back(), "exitGame|1") << "\"jni:has method\" comes before the call";
+        ASSERT_EQ(log.lines().size(), 2u);
+        EXPECT_NE(log.lines()[0].find("jni:has method"), std::string::npos);
+        EXPECT_NE(log.lines()[1].find("jni-javamethod finish"), std::string::npos);
     }
     bridge_->missing = {"exitGame"};
     testing_support::LogCapture log;
