@@ -1,0 +1,194 @@
+// The game screen: building it with its board and 16 pawns, and one frame of it
+// while all 16 pawns hop along their paths.
+//
+// BM_BuildLudoScreen      GameLayer from its layout, handed to a four-seat local
+//                         Ludo match: the board, 76 squares, four panels and 16
+//                         pawn views. Pictures and fonts are cached after the
+//                         first build, as they are in the game. Goal: 8 ms.
+// BM_FrameOffscreen       update (actions, timelines, the blinking highlight and
+//                         the pulsing throw glow) and draw through the software
+//                         renderer on an off-screen surface, 720 x 1280.
+// BM_FrameWindow          the same through SDL's renderer on a 720 x 1280 window;
+//                         under Xvfb (`Xvfb :99 &`, DISPLAY=:99) that is OpenGL on
+//                         Mesa's llvmpipe. Skipped without a display.
+// A frame ends with a read of one pixel, so the drawing is really finished.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "GameUI/BaseLayer/GameLayer.h"
+#include "GameUI/BaseLayer/GridCell.h"
+#include "Service/GameService.h"
+#include "Service/PlayerBase.h"
+#include "Service/PlayerData.h"
+#include "engine/actions/JumpActions.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/render/View.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
+
+using namespace frond;
+
+namespace {
+
+constexpr float kDesignWidth = 720, kDesignHeight = 1280;
+constexpr float kHopSeconds = 0.4f;  // the match's hop
+constexpr int kHops = 12;            // squares each pawn walks before it starts over
+
+void quiet() {
+    log::setSink([](log::Level, const std::string&) {});
+    log::setEchoToStderr(false);
+}
+
+std::map<int, PlayerData*> fourSeats() {
+    std::map<int, PlayerData*> seats;
+    for (int seat = 1; seat <= 4; ++seat) {
+        seats[seat] = PlayerData::create(seat, seat - 1, "PLAYER" + std::to_string(seat), "AvatarHead_3.png", -1, 1, 1);
+    }
+    return seats;
+}
+
+// A local four-seat Ludo match on a new screen, made the running scene.
+GameLayer* startScreen() {
+    GameLayer* screen = GameLayer::createInstance();
+    if (!screen) return nullptr;
+    GameService::getInstance()->initGameData(EM_GAME_TYPE_LUDO, EM_GAME_MODE_LOCAL_MULTI, screen, 4, nullptr,
+                                             fourSeats());
+    Scene* scene = Scene::create();
+    scene->addChild(screen);
+    Director::getInstance()->runWithScene(scene);
+    Director::getInstance()->applyPendingScene();
+    return screen;
+}
+
+void BM_BuildLudoScreen(benchmark::State& state) {
+    quiet();
+    FileUtils::getInstance()->setAssetRoot(BRACKENFOLD_ASSET_DIR);
+    Director::resetInstance();
+    int pawns = 0;
+    for (auto _ : state) {
+        GameLayer* screen = GameLayer::createInstance();
+        if (!screen) {
+            state.SkipWithError("GameLayer.ccbi did not load");
+            break;
+        }
+        GameService::getInstance()->initGameData(EM_GAME_TYPE_LUDO, EM_GAME_MODE_LOCAL_MULTI, screen, 4, nullptr,
+                                                 fourSeats());
+        pawns = 0;
+        for (int seat = 1; seat <= 4; ++seat) pawns += GameService::getInstance()->getPlayerData(seat)->getPlayerCellNum();
+        state.PauseTiming();
+        GameService::getInstance()->clear();
+        AutoreleasePool::current().drain();  // the screen and everything on it go
+        state.ResumeTiming();
+    }
+    state.counters["pawns"] = pawns;
+    Director::resetInstance();
+}
+
+// Every pawn hops for ever along the first squares of its seat's path.
+void setPawnsHopping() {
+    GameService* match = GameService::getInstance();
+    for (int seat = 1; seat <= 4; ++seat) {
+        const auto& path = match->getPlayerPath(seat);
+        PlayerData* data = match->getPlayerData(seat);
+        for (int i = 0; i < data->getPlayerCellNum(); ++i) {
+            PlayerBase* pawn = data->getPlayerCell(i);
+            std::vector<Action*> steps;
+            // Pawns start at different squares, so they do not all stand on one.
+            for (int k = 0; k < kHops; ++k) {
+                GridCell* square = path[static_cast<std::size_t>((i * 3 + k) % kHops)];
+                steps.push_back(JumpTo::create(kHopSeconds, square->getGridPosition(), 10, 1));
+            }
+            pawn->runAction(RepeatForever::create(Sequence::create(steps)));
+        }
+    }
+}
+
+void finishFrame(SdlRenderer* renderer) {
+    std::uint32_t pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer->getSdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    benchmark::DoNotOptimize(pixel);
+}
+
+void runFrames(benchmark::State& state, View* view, SdlRenderer* renderer) {
+    Director::resetInstance();
+    Director* director = Director::getInstance();
+    director->setView(view);
+    director->setRenderer(renderer);
+    if (!startScreen()) {
+        state.SkipWithError("GameLayer.ccbi did not load");
+        return;
+    }
+    setPawnsHopping();
+    director->advance(1.0f);  // past the screen's entrance
+    for (auto _ : state) {
+        director->step(1.0f / 60);
+        director->drawScene();
+        finishFrame(renderer);
+    }
+    state.SetLabel(renderer->getBackendName());
+    state.counters["copies"] = renderer->getCopyCount();
+    state.counters["geometries"] = renderer->getGeometryCount();
+    GameService::getInstance()->clear();
+    Director::resetInstance();
+    director->setRenderer(nullptr);
+    director->setView(nullptr);
+}
+
+void BM_FrameOffscreen(benchmark::State& state) {
+    quiet();
+    FileUtils::getInstance()->setAssetRoot(BRACKENFOLD_ASSET_DIR);
+    View view("bench", Size(kDesignWidth, kDesignHeight));
+    view.setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
+    std::unique_ptr<SdlRenderer> renderer(SdlRenderer::createOffscreen(&view));
+    if (!renderer) {
+        state.SkipWithError("no off-screen renderer");
+        return;
+    }
+    runFrames(state, &view, renderer.get());
+}
+
+void BM_FrameWindow(benchmark::State& state) {
+    quiet();
+    FileUtils::getInstance()->setAssetRoot(BRACKENFOLD_ASSET_DIR);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display: run under Xvfb");
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("game_screen", 0, 0, static_cast<int>(kDesignWidth),
+                                          static_cast<int>(kDesignHeight), SDL_WINDOW_SHOWN);
+    if (!window) {
+        state.SkipWithError("no window: run under Xvfb");
+        return;
+    }
+    View view("bench", Size(kDesignWidth, kDesignHeight));
+    view.setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
+    std::unique_ptr<SdlRenderer> renderer(SdlRenderer::createForWindow(window, &view));
+    if (!renderer) {
+        state.SkipWithError("no window renderer");
+        SDL_DestroyWindow(window);
+        return;
+    }
+    SDL_RenderSetVSync(renderer->getSdlRenderer(), 0);  // measure drawing, not the display's refresh
+    runFrames(state, &view, renderer.get());
+    renderer.reset();
+    SDL_DestroyWindow(window);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BuildLudoScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_FrameWindow)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+BENCHMARK_MAIN();
