@@ -1,27 +1,13 @@
-// What the game adds to the desktop program: its tool options, and what UI
-// scripts need to know about the game's screens.
+// What the game adds to the desktop program: its tool options, and UI scripts
+// with what they need to know about the game's screens.
 
 #include <cstdio>
 
 #include "App/AssetCheck.h"
+#include "App/GameScriptSettings.h"
 #include "Simulation/MatchRunner.h"
-#include "UiBase/UiBase.h"
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/platform/script/ScriptSession.h"
-
-namespace {
-
-// Scripts find a screen's timelines where the screen keeps them.
-frond::UiScriptSettings scriptSettings() {
-    frond::UiScriptSettings settings;
-    settings.timelineManagerOf = [](frond::Node* node) -> frond::TimelineManager* {
-        if (auto* screen = dynamic_cast<UiBase*>(node)) return screen->getAnimationManager();
-        return dynamic_cast<frond::TimelineManager*>(node->getUserObject());
-    };
-    return settings;
-}
-
-}  // namespace
 
 frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
     DesktopAppHooks hooks;
@@ -40,7 +26,7 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
         return std::nullopt;
     };
     hooks.afterLaunch = [](const DesktopOptions& options) {
-        if (!options.scriptPath.empty()) startUiScriptFile(options.scriptPath, scriptSettings());
+        if (!options.scriptPath.empty()) startUiScriptFile(options.scriptPath, gameScriptSettings());
     };
     return hooks;
 }
