@@ -5,6 +5,7 @@
 
 #include "App/AssetCheck.h"
 #include "App/GameScriptSettings.h"
+#include "App/StartMatch.h"
 #include "Simulation/MatchRunner.h"
 #include "engine/platform/desktop/DesktopApp.h"
 #include "engine/platform/script/ScriptSession.h"
@@ -17,6 +18,8 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
     hooks.options.push_back({"game", "ludo|snake", "with --simulate: the game (default ludo)"});
     hooks.options.push_back({"players", "2|3|4", "with --simulate: seats in play (default 4)"});
     hooks.options.push_back({"mode", "ai|local|online", "with --simulate: how the seats are played (default ai)"});
+    hooks.options.push_back({"start", "ludo|snake", "start a match at once; --players and --mode apply (default 2, ai)"});
+    hooks.options.push_back({"autoplay", "", "with --start: the player's seats play themselves"});
     hooks.runTool = [](const DesktopOptions& options) -> std::optional<int> {
         if (options.has("check-assets")) return runAssetCheck(stdout);
         if (options.has("simulate")) {
@@ -26,6 +29,10 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
         return std::nullopt;
     };
     hooks.afterLaunch = [](const DesktopOptions& options) {
+        if (options.has("start")) {
+            startMatchFromOptions(options.value("start"), options.value("players"), options.value("mode"),
+                                  options.has("autoplay"));
+        }
         if (!options.scriptPath.empty()) startUiScriptFile(options.scriptPath, gameScriptSettings());
     };
     return hooks;
