@@ -29,6 +29,7 @@ Ref::Ref() {
 }
 
 Ref::~Ref() {
+    if (alive_) *alive_ = false;
     --liveObjects;
 #ifndef NDEBUG
     liveSet().erase(this);
@@ -62,5 +63,10 @@ Ref* Ref::autorelease() {
 }
 
 std::size_t Ref::getLiveObjectCount() { return liveObjects; }
+
+std::shared_ptr<const bool> Ref::getAliveToken() const {
+    if (!alive_) alive_ = std::make_shared<bool>(true);
+    return alive_;
+}
 
 }  // namespace frond

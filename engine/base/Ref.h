@@ -7,6 +7,7 @@
 // node, an action, a RefPtr field) take references of their own with retain().
 
 #include <cstddef>
+#include <memory>
 #include <new>
 
 namespace frond {
@@ -27,11 +28,31 @@ public:
     // Number of Ref objects alive in the process (leak checks in tests).
     static std::size_t getLiveObjectCount();
 
+    // A flag that turns false when this object is destroyed (see WeakRef).
+    std::shared_ptr<const bool> getAliveToken() const;
+
 protected:
     Ref();
 
 private:
     unsigned referenceCount_ = 1;
+    mutable std::shared_ptr<bool> alive_;  // made on first request
+};
+
+// A pointer that does not keep its object alive and reads as null once the
+// object is gone: for back-references that would otherwise form a cycle.
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(T* object) : object_(object), alive_(object ? object->getAliveToken() : nullptr) {}  // NOLINT
+    T* get() const { return alive_ && *alive_ ? object_ : nullptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    T* object_ = nullptr;
+    std::shared_ptr<const bool> alive_;
 };
 
 // The two-phase construction shared by every engine class (for classes whose

@@ -18,6 +18,7 @@
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/TimelineData.h"
 #include "engine/layout/TimelineManager.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/FileUtils.h"
@@ -124,12 +125,27 @@ Node* Builder::buildFile(const std::string& path, const Size& parentSize, std::v
         return nullptr;
     }
     if (!readTimelines(document, file) && stopped()) return nullptr;
+    if (const Value* atlases = json::member(document, "atlases")) {
+        if (!atlases->IsArray()) {
+            fail(file, "atlases", "must be an array of atlas files");
+        } else {
+            for (const Value& atlas : atlases->GetArray()) {
+                std::string atlasFile;
+                if (!json::readString(atlas, atlasFile) || !SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlasFile)) {
+                    fail(file, "atlases", "cannot load atlas " + atlasFile);
+                }
+            }
+        }
+        if (stopped()) return nullptr;
+    }
 
     stack.push_back(path);
     Scope outer;  // the root binds to nobody in its own file
     Node* node = buildNode(*root, parentSize, outer, file, "root", stack);
     stack.pop_back();
     if (!node || stopped()) return nullptr;
+    // The root's own name (children get theirs from their parent as they are added).
+    if (const Value* name = json::member(*root, "name"); name && name->IsString()) node->setName(name->GetString());
 
     RefPtr<TimelineManager> manager = TimelineManager::create();
     manager->setRootNode(node);

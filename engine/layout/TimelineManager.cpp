@@ -91,6 +91,22 @@ TimelineManager::~TimelineManager() {
     if (scheduled_) Director::getInstance()->getScheduler()->unscheduleUpdate(this);
 }
 
+Node* TimelineManager::getRootNode() const { return rootNode_.get(); }
+
+void TimelineManager::setRootNode(Node* root) { rootNode_ = WeakRef<Node>(root); }
+
+int TimelineManager::addCompletionObserver(std::function<void(const std::string& name)> observer) {
+    const int id = nextObserverId_++;
+    completionObservers_.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void TimelineManager::removeCompletionObserver(int id) {
+    completionObservers_.erase(std::remove_if(completionObservers_.begin(), completionObservers_.end(),
+                                              [id](const auto& o) { return o.first == id; }),
+                               completionObservers_.end());
+}
+
 void TimelineManager::setTimelines(std::unique_ptr<TimelineData> timelines) { timelines_ = std::move(timelines); }
 
 bool TimelineManager::hasSequenceNamed(const std::string& name) const {
@@ -161,7 +177,8 @@ void TimelineManager::apply(double time) {
 }
 
 double TimelineManager::timeToNextEvent() const {
-    if (runningIndex_ < 0 || (rootNode_ && !rootNode_->isRunning())) return Scheduler::kNoEvent;
+    const Node* root = rootNode_.get();
+    if (runningIndex_ < 0 || !root || !root->isRunning()) return Scheduler::kNoEvent;
     const Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(runningIndex_)];
     double next = timeline.duration - elapsed_;
     if (nextCallback_ < timeline.callbacks.size()) next = std::min(next, timeline.callbacks[nextCallback_].time - elapsed_);
@@ -170,8 +187,9 @@ double TimelineManager::timeToNextEvent() const {
 
 void TimelineManager::update(float dt) {
     if (runningIndex_ < 0) return;
-    // A layout that is not in the running scene keeps its timeline where it is.
-    if (rootNode_ && !rootNode_->isRunning()) return;
+    // A layout that is not in the running scene (or is gone) keeps its timeline where it is.
+    const Node* root = rootNode_.get();
+    if (!root || !root->isRunning()) return;
     RefPtr<TimelineManager> keepAlive(this);  // a call-back may drop the last reference
     const int index = runningIndex_;
     elapsed_ += dt;
@@ -192,6 +210,8 @@ void TimelineManager::finish() {
     running_.clear();
     runningIndex_ = -1;
     if (delegate_) delegate_->completedAnimationSequenceNamed(name.c_str());
+    const auto observers = completionObservers_;  // an observer may remove itself
+    for (const auto& [id, observer] : observers) observer(name);
     // The delegate may have started another timeline; a chained one only follows an idle end.
     if (runningIndex_ < 0 && !next.empty()) {
         start(next, 0);

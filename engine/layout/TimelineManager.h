@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 namespace frond {
 
@@ -49,10 +50,15 @@ public:
         callbackHandler_ = std::move(handler);
     }
 
-    Node* getRootNode() const { return rootNode_; }
+    // Told after the delegate whenever a timeline ends (tools such as UI scripts
+    // watch timelines without taking the game's delegate). Returns an id.
+    int addCompletionObserver(std::function<void(const std::string& name)> observer);
+    void removeCompletionObserver(int id);
+
+    Node* getRootNode() const;
 
     // Used by the layout reader.
-    void setRootNode(Node* root) { rootNode_ = root; }
+    void setRootNode(Node* root);
     void setTimelines(std::unique_ptr<TimelineData> timelines);
     const TimelineData* getTimelines() const { return timelines_.get(); }
 
@@ -65,7 +71,11 @@ private:
     void finish();
 
     std::unique_ptr<TimelineData> timelines_;
-    Node* rootNode_ = nullptr;  // not owned: the root owns the manager (through UiBase or its user object)
+    // Not owned: the root owns the manager (through UiBase or its user object);
+    // weak, because someone else may keep the manager longer than its root.
+    WeakRef<Node> rootNode_;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> completionObservers_;
+    int nextObserverId_ = 1;
     TimelineManagerDelegate* delegate_ = nullptr;
     std::function<void(const std::string&, const std::string&)> callbackHandler_;
     std::string running_;

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -10,18 +12,19 @@
 namespace frond {
 
 Texture2D::Impl::~Impl() {
-    dropUploads();
+    for (const Upload& upload : uploads) {
+        if (!isRendererAlive(upload.generation)) continue;
+        if (upload.texture) SDL_DestroyTexture(upload.texture);
+        if (upload.grayTexture) SDL_DestroyTexture(upload.grayTexture);
+    }
     if (graySurface) SDL_FreeSurface(graySurface);
     if (surface) SDL_FreeSurface(surface);
 }
 
-void Texture2D::Impl::dropUploads() {
-    if (ownerGeneration != 0 && ownerGeneration == liveRendererGeneration()) {
-        if (texture) SDL_DestroyTexture(texture);
-        if (grayTexture) SDL_DestroyTexture(grayTexture);
-    }
-    texture = grayTexture = nullptr;
-    ownerGeneration = 0;
+void Texture2D::Impl::dropDeadUploads() {
+    uploads.erase(std::remove_if(uploads.begin(), uploads.end(),
+                                 [](const Upload& u) { return !isRendererAlive(u.generation); }),
+                  uploads.end());
 }
 
 SDL_Surface* Texture2D::Impl::getGraySurface() {
@@ -43,11 +46,13 @@ SDL_Surface* Texture2D::Impl::getGraySurface() {
 }
 
 SDL_Texture* Texture2D::Impl::textureFor(SDL_Renderer* renderer, std::uint64_t generation, bool gray) {
-    if (ownerGeneration != generation) {
-        dropUploads();
-        ownerGeneration = generation;
+    auto upload = std::find_if(uploads.begin(), uploads.end(), [generation](const Upload& u) { return u.generation == generation; });
+    if (upload == uploads.end()) {
+        dropDeadUploads();
+        uploads.push_back(Upload{generation, nullptr, nullptr});
+        upload = uploads.end() - 1;
     }
-    SDL_Texture*& slot = gray ? grayTexture : texture;
+    SDL_Texture*& slot = gray ? upload->grayTexture : upload->texture;
     if (!slot) {
         SDL_Surface* source = gray ? getGraySurface() : surface;
         if (!source) return nullptr;

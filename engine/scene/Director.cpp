@@ -63,7 +63,8 @@ void Director::resetInstance() {
     d->animationRunning_ = true;
     d->animationInterval_ = 1.0f / 60;
     d->clockMode_ = ClockMode::Stepped;
-    d->postFrameHook_ = nullptr;
+    d->postFrameHooks_.clear();
+    d->scheduler_->resetTotalTime();
 }
 
 // ---- Scenes -------------------------------------------------------------------
@@ -189,8 +190,24 @@ void Director::runFrame(float dt) {
     scheduler_->update(dt);
     if (drawEveryFrame_) drawScene();
     ++totalFrames_;
-    if (postFrameHook_) postFrameHook_();
+    // A hook may remove itself or others: run a copy.
+    const auto hooks = postFrameHooks_;
+    for (const auto& [id, hook] : hooks) {
+        if (std::any_of(postFrameHooks_.begin(), postFrameHooks_.end(), [id](const auto& h) { return h.first == id; })) hook();
+    }
     AutoreleasePool::current().drain();
+}
+
+int Director::addPostFrameHook(std::function<void()> hook) {
+    const int id = nextHookId_++;
+    postFrameHooks_.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Director::removePostFrameHook(int id) {
+    postFrameHooks_.erase(std::remove_if(postFrameHooks_.begin(), postFrameHooks_.end(),
+                                         [id](const auto& h) { return h.first == id; }),
+                          postFrameHooks_.end());
 }
 
 double Director::getTotalTime() const { return scheduler_->getTotalTime(); }

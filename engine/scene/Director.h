@@ -100,8 +100,10 @@ public:
     ActionManager* getActionManager() const { return actionManager_.get(); }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
 
-    // Called after every frame (tools: scripts, screenshots, frame limits).
-    void setPostFrameHook(std::function<void()> hook) { postFrameHook_ = std::move(hook); }
+    // Called after every frame, in the order added (tools: scripts, screenshots).
+    // Returns an id for removePostFrameHook.
+    int addPostFrameHook(std::function<void()> hook);
+    void removePostFrameHook(int id);
 
     ~Director();
 
@@ -126,7 +128,8 @@ private:
     bool drawEveryFrame_ = false;
     ClockMode clockMode_ = ClockMode::Stepped;
     std::uint64_t totalFrames_ = 0;
-    std::function<void()> postFrameHook_;
+    std::vector<std::pair<int, std::function<void()>>> postFrameHooks_;
+    int nextHookId_ = 1;
 };
 
 }  // namespace frond

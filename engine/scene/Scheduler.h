@@ -69,6 +69,7 @@ public:
     bool hasContinuousUpdates() const;
 
     double getTotalTime() const { return totalTime_; }
+    void resetTotalTime() { totalTime_ = 0; }
 
 private:
     struct Timer {

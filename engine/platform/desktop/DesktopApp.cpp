@@ -18,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopInput.h"
+#include "engine/platform/script/SceneScreenshot.h"
 #include "engine/render/View.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
@@ -133,22 +134,16 @@ void handleEvent(const SDL_Event& event, desktop::DesktopInput& input) {
 
 void writeScreenshot() {
     DesktopState& s = state();
-    if (s.options.screenshotPath.empty() || !s.view) return;
+    if (s.options.screenshotPath.empty()) return;
     // Always from an off-screen surface of the phone's size, so the file has the
     // requested resolution whatever the window's size is.
-    std::unique_ptr<SdlRenderer> offscreen(SdlRenderer::createOffscreen(s.view.get()));
-    if (!offscreen) return;
-    Director* director = Director::getInstance();
-    Renderer* previous = director->getRenderer();
-    director->setRenderer(offscreen.get());
-    director->drawScene();
-    director->setRenderer(previous);
-    if (offscreen->saveScreenshot(s.options.screenshotPath)) {
+    std::string error;
+    if (saveSceneScreenshot(s.options.screenshotPath, error)) {
         log::info("desktop: wrote screenshot %s", s.options.screenshotPath.c_str());
     } else {
-        s.exitCode = s.exitCode ? s.exitCode : 1;
+        log::error("desktop: no screenshot: %s", error.c_str());
+        if (!s.exitCode) s.exitCode = 1;
     }
-    if (!s.headless) s.renderer.reset();  // its uploads were dropped by the off-screen renderer
 }
 
 void runLoop() {

@@ -132,17 +132,24 @@ UiScriptRunner::~UiScriptRunner() { detach(); }
 void UiScriptRunner::attach(std::function<void(const UiScriptRunner&)> finished) {
     finished_ = std::move(finished);
     Director* director = Director::getInstance();
-    director->setPostFrameHook([this] { onFrame(); });
+    postFrameHook_ = director->addPostFrameHook([this] { onFrame(); });
     director->getScheduler()->scheduleUpdate(
         this, 0, false, [](float) {}, [this] { return timeToNextEvent(); });
     attached_ = true;
 }
 
+void UiScriptRunner::stopWatchingTimeline() {
+    if (watchedManager_) watchedManager_->removeCompletionObserver(observerId_);
+    watchedManager_.reset();
+    timelineCompleted_ = false;
+}
+
 void UiScriptRunner::detach() {
+    stopWatchingTimeline();
     if (!attached_) return;
     attached_ = false;
     Director* director = Director::getInstance();
-    director->setPostFrameHook(nullptr);
+    director->removePostFrameHook(postFrameHook_);
     director->getScheduler()->unscheduleUpdate(this);
     if (touchDown_) {
         touchDown_ = false;
@@ -196,6 +203,7 @@ void UiScriptRunner::onFrame() {
         started_ = false;
         sawTimelineRunning_ = false;
         timelineOwner_.reset();
+        stopWatchingTimeline();
         if (progress == Progress::Failed) {
             finish(Status::Failed);
             return;
@@ -312,8 +320,8 @@ UiScriptRunner::Progress UiScriptRunner::runWait(const ScriptCommand& command) {
     return now() + Scheduler::kTimeEpsilon >= deadline_ ? Progress::Done : Progress::Waiting;
 }
 
-// Done once the timeline has been seen running and then not running (it ended,
-// or something else replaced it). Watching the manager leaves its delegate alone.
+// Done when the timeline ends, as the layout's timeline manager tells its
+// completion observers (the game's own delegate is left alone).
 UiScriptRunner::Progress UiScriptRunner::runWaitTimeline(const ScriptCommand& command) {
     const std::string& timeline = command.text;
     if (!started_) {
@@ -337,15 +345,14 @@ UiScriptRunner::Progress UiScriptRunner::runWaitTimeline(const ScriptCommand& co
         started_ = true;
         startTime_ = now();
         deadline_ = startTime_ + timeoutOf(command);
+        watchedManager_ = settings_.timelineManagerOf(timelineOwner_.get());
+        timelineCompleted_ = false;
+        observerId_ = watchedManager_->addCompletionObserver([this, timeline](const std::string& name) {
+            if (name == timeline) timelineCompleted_ = true;
+        });
     }
-    // Asked afresh every frame: the layout owns its manager, and the manager points back at the layout.
-    TimelineManager* manager = settings_.timelineManagerOf(timelineOwner_.get());
-    const bool running = manager && manager->getRunningSequenceName() == timeline;
-    if (running) {
-        sawTimelineRunning_ = true;
-    } else if (sawTimelineRunning_) {
-        return Progress::Done;
-    }
+    if (timelineCompleted_) return Progress::Done;
+    if (watchedManager_->getRunningSequenceName() == timeline) sawTimelineRunning_ = true;
     if (now() + Scheduler::kTimeEpsilon >= deadline_) {
         return fail(command, "timed out after " + seconds(deadline_ - startTime_) + ": timeline " + quoted(timeline) +
                                  (sawTimelineRunning_ ? " is still running" : " never started"));

@@ -81,6 +81,7 @@ private:
     Progress runType(const ScriptCommand& command);
     Progress runWait(const ScriptCommand& command);
     Progress runWaitTimeline(const ScriptCommand& command);
+    void stopWatchingTimeline();
     Progress runWaitVisibility(const ScriptCommand& command, bool wantVisible);
     Progress runExpectText(const ScriptCommand& command);
     Progress runExpectVisibility(const ScriptCommand& command, bool wantVisible);
@@ -100,6 +101,7 @@ private:
     std::string failure_;
     std::size_t index_ = 0;
     bool attached_ = false;
+    int postFrameHook_ = 0;  // the Director's id of onFrame
     std::function<void(const UiScriptRunner&)> finished_;
 
     // The command in progress (valid while started_).
@@ -112,6 +114,9 @@ private:
     // is not kept: a manager must not outlive the root it points back at.
     RefPtr<Node> timelineOwner_;
     bool sawTimelineRunning_ = false;
+    RefPtr<TimelineManager> watchedManager_;  // of the timeline being waited for
+    int observerId_ = 0;
+    bool timelineCompleted_ = false;
 };
 
 }  // namespace frond

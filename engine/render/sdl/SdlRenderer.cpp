@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/render/View.h"
@@ -13,16 +14,20 @@ namespace frond {
 
 namespace {
 std::uint64_t nextGeneration = 1;
-std::uint64_t liveGeneration = 0;
+
+std::unordered_set<std::uint64_t>& liveGenerations() {
+    static std::unordered_set<std::uint64_t> generations;
+    return generations;
+}
 
 SDL_BlendMode toSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 }  // namespace
 
-std::uint64_t liveRendererGeneration() { return liveGeneration; }
+bool isRendererAlive(std::uint64_t generation) { return liveGenerations().count(generation) != 0; }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, View* view)
     : renderer_(renderer), target_(target), view_(view), generation_(nextGeneration++) {
-    liveGeneration = generation_;
+    liveGenerations().insert(generation_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -54,7 +59,7 @@ SdlRenderer* SdlRenderer::createOffscreen(View* view) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    if (liveGeneration == generation_) liveGeneration = 0;  // its uploads die with it
+    liveGenerations().erase(generation_);  // its uploads die with it
     SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
 }
@@ -79,8 +84,9 @@ void SdlRenderer::resizeOffscreen() {
     SDL_FreeSurface(target_);
     renderer_ = renderer;
     target_ = surface;
+    liveGenerations().erase(generation_);
     generation_ = nextGeneration++;
-    liveGeneration = generation_;
+    liveGenerations().insert(generation_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

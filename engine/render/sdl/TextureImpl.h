@@ -4,27 +4,34 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 
 namespace frond {
 
 struct Texture2D::Impl {
+    // The picture uploaded to one renderer (a window and an off-screen surface can live side by side).
+    struct Upload {
+        std::uint64_t generation = 0;  // of the renderer it belongs to
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* grayTexture = nullptr;
+    };
+
     SDL_Surface* surface = nullptr;      // RGBA32, owned
     SDL_Surface* graySurface = nullptr;  // made on demand, owned
-    SDL_Texture* texture = nullptr;      // upload for `owner`
-    SDL_Texture* grayTexture = nullptr;
-    std::uint64_t ownerGeneration = 0;   // renderer generation the uploads belong to
+    std::vector<Upload> uploads;
 
     ~Impl();
     SDL_Surface* getGraySurface();
     // The upload for the live renderer `renderer` of generation `generation`.
     SDL_Texture* textureFor(SDL_Renderer* renderer, std::uint64_t generation, bool gray);
-    void dropUploads();
+    // Forgets uploads of renderers that are gone (SDL freed them with their renderer).
+    void dropDeadUploads();
 };
 
-// The generation of the renderer that is alive now (0 when none): uploads made
-// for a destroyed renderer are never touched again.
-std::uint64_t liveRendererGeneration();
+// Whether the renderer of `generation` is still alive: uploads made for a
+// destroyed renderer are never touched again.
+bool isRendererAlive(std::uint64_t generation);
 
 }  // namespace frond

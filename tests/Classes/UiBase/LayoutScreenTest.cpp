@@ -128,6 +128,37 @@ TEST_F(LayoutScreenTest, AutoPlayTimelineEndsOnceAndChainsTheNext) {
     EXPECT_EQ(screen->completed.size(), 2u);
 }
 
+TEST_F(LayoutScreenTest, CompletionObserversHearEndsAfterTheDelegate) {
+    TestScreen* screen = load("Basic");
+    ASSERT_NE(screen, nullptr);
+    TimelineManager* manager = screen->getAnimationManager();
+    manager->setDelegate(screen);
+    std::vector<std::string> heard;
+    const int id = manager->addCompletionObserver([&](const std::string& name) {
+        heard.push_back(name + (screen->completed.empty() ? " before" : " after") + " the delegate");
+    });
+    scene()->addChild(screen);
+    advance(0.5f);
+    manager->removeCompletionObserver(id);
+    advance(1.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"TlIn after the delegate"}));
+}
+
+TEST_F(LayoutScreenTest, AManagerKeptLongerThanItsRootStopsSafely) {
+    RefPtr<TimelineManager> kept;
+    {
+        TestScreen* screen = load("Basic");
+        ASSERT_NE(screen, nullptr);
+        kept = screen->getAnimationManager();
+        scene()->addChild(screen);
+        step(0.1f);
+        screen->removeFromParent();
+        step(0.1f);  // the screen is freed here; its manager lives on
+    }
+    EXPECT_EQ(kept->getRootNode(), nullptr);
+    advance(2.0f);  // nothing to animate and nothing read from the freed root
+}
+
 TEST_F(LayoutScreenTest, TimelineWaitsWhileItsLayoutIsOffScene) {
     TestScreen* screen = load("Basic");
     ASSERT_NE(screen, nullptr);

@@ -105,6 +105,15 @@ TEST_F(RefTest, RemovedChildIsFreedAtTheNextDrainNotBefore) {
     parent->release();
 }
 
+TEST_F(RefTest, WeakRefReadsNullOnceItsObjectIsGone) {
+    Counted* c = new Counted();
+    WeakRef<Counted> weak(c);
+    EXPECT_EQ(weak.get(), c);
+    c->release();
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_FALSE(weak);
+}
+
 #ifndef NDEBUG
 TEST(RefDeathTest, DoubleReleaseStopsTheProgram) {
     EXPECT_DEATH(
