@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "GameUI/BaseLayer/DiceCell.h"
 #include "GameUI/BaseLayer/PlayerCell.h"
@@ -190,7 +191,34 @@ ControlHandler GameLayer::onResolveControlSelector(Ref* target, const char* sele
     return nullptr;
 }
 
+// Members the layout must have; a missing one is logged and the screen copes without it.
+void GameLayer::reportMissingMembers() const {
+    const std::pair<const char*, const Node*> required[] = {
+        {"bgSprite", bgSprite},
+        {"middleNode", middleNode},
+        {"throwPublicControl", throwPublicControl},
+        {"dicePublicCCB", dicePublicCCB},
+        {"ludoGameCellNode", ludoGameCellNode},
+        {"snakeGameCellNode", snakeGameCellNode},
+        {"armatureLayer", armatureLayer},
+        {"snakeBottomTankSprite", snakeBottomTankSprite},
+        {"backControl", backControl},
+    };
+    for (const auto& [name, member] : required) {
+        if (member) continue;
+        log::error("GameLayer: the layout has no %s", name);
+        FROND_LOG_ASSERTION();
+    }
+    for (int s = 1; s <= kSeatCount; ++s) {
+        const auto i = static_cast<std::size_t>(s - 1);
+        if (throwControls[i] && diceCCBs[i] && playerControllerNodes[i]) continue;
+        log::error("GameLayer: the layout lacks seat %d's throw button, die or group", s);
+        FROND_LOG_ASSERTION();
+    }
+}
+
 void GameLayer::onNodeLoaded(Node*, NodeLoader*) {
+    reportMissingMembers();
     UiService::nodeScaleAdjust(middleNode, true);
     // The background covers the screen without being stretched out of shape.
     UiService::nodeScaleAdjust(bgSprite, false);
@@ -274,8 +302,9 @@ void GameLayer::addGameCell(EM_GAME_TYPE gameType, int count, int backgroundInde
     boardAdded = true;
     if (type == EM_GAME_TYPE_LUDO) {
         SoundService::getInstance()->playBackgroundMusic("bg_Flay", true);
-        ludoBoard = FlyGameCell::createInstance();
-        if (ludoBoard && ludoGameCellNode) {
+        // The board lives in its node; without the node there is no board to keep.
+        ludoBoard = ludoGameCellNode ? FlyGameCell::createInstance() : nullptr;
+        if (ludoBoard) {
             ludoBoard->setName("ludoBoard");
             ludoGameCellNode->addChild(ludoBoard);
             ludoGameCellNode->setVisible(true);
@@ -283,8 +312,8 @@ void GameLayer::addGameCell(EM_GAME_TYPE gameType, int count, int backgroundInde
         if (snakeGameCellNode) snakeGameCellNode->setVisible(false);
     } else {
         SoundService::getInstance()->playBackgroundMusic("bg_Snake", true);
-        snakeBoard = SnakeGameCell::createInstance();
-        if (snakeBoard && snakeGameCellNode) {
+        snakeBoard = snakeGameCellNode ? SnakeGameCell::createInstance() : nullptr;
+        if (snakeBoard) {
             snakeBoard->setName("snakeBoard");
             snakeBoard->setBackground(backgroundIndex);
             snakeGameCellNode->addChild(snakeBoard);

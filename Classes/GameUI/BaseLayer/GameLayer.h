@@ -147,6 +147,7 @@ protected:
 
 private:
     bool bindIndexedMember(const char* memberName, frond::Node* node);
+    void reportMissingMembers() const;
     void createArmatures();
     void createDebugRow();
     void adaptToTallScreen();

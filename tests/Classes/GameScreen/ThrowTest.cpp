@@ -154,4 +154,57 @@ TEST_F(GameScreenTest, WithoutDebugThereIsNoDiceRow) {
     EXPECT_EQ(named("debugDiceRow"), nullptr);
 }
 
+// ---- A broken layout ---------------------------------------------------------------
+
+// A "GameLayer.ccbi" of its own, with a throw button and nothing else, read first.
+class StrippedLayout : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        folder = std::filesystem::temp_directory_path() / ("brackenfold-stripped-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "ui" / "ccb");
+        std::ofstream(folder / "ui" / "ccb" / "GameLayer.ccbi") << R"({"version": 1, "root": {
+            "class": "Layer", "customClass": "GameLayer", "children": [
+              {"class": "ControlButton", "name": "throwPublicControl", "preferredSize": [100, 100],
+               "position": [360, 200], "handlers": [{"event": "upInside", "selector": "onStart"}]}]}})";
+        frond::FileUtils* files = frond::FileUtils::getInstance();
+        assetRoot = files->getAssetRoot();
+        files->setAssetRoot(folder.string());
+        files->addSearchPath(assetRoot, true);
+    }
+    void TearDown() override {
+        GameScreenTest::TearDown();
+        frond::FileUtils* files = frond::FileUtils::getInstance();
+        auto paths = files->getSearchPaths();
+        paths.erase(paths.begin());
+        files->setSearchPaths(paths);
+        files->setAssetRoot(assetRoot);
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+    std::string assetRoot;
+};
+
+TEST_F(StrippedLayout, MissingMembersAreLoggedAndTheScreenCopesWithoutThem) {
+    screen = GameLayer::createInstance();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(log_.contains("GameLayer: the layout has no dicePublicCCB"));
+    EXPECT_TRUE(log_.contains("GameLayer: the layout has no middleNode"));
+    EXPECT_TRUE(log_.contains("function:reportMissingMembers"));
+    scene()->addChild(screen);
+    // Every operation of the match still answers, with nothing to show.
+    screen->addGameCell(EM_GAME_TYPE_LUDO, 2, 1, EM_GAME_MODE_VS_AI);
+    EXPECT_EQ(screen->getGridByTag(1), nullptr);
+    EXPECT_FALSE(screen->isProtectCell(4));
+    screen->setPlayerData(1, 0, "P1", "AvatarHead_3.png", 3, false);
+    screen->turnEnd();
+    screen->stopCD();
+    EXPECT_EQ(screen->getProgressTimer(4), nullptr);
+    int calls = 0;
+    screen->showKickAction([&] { ++calls; }, true, true, true);
+    EXPECT_EQ(calls, 1) << "without the kick overlay the movement starts at once";
+    post("throw_enable", 1);
+    EXPECT_TRUE(screen->getThrowButtonForSeat(1)->isEnabled());
+}
+
 }  // namespace
