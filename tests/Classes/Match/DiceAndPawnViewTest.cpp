@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameUI/BaseLayer/DiceCell.h"
 #include "GameUI/BaseLayer/PlayerCell.h"
 #include "MatchFixture.h"
@@ -11,6 +13,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/ui/Control.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenCanvas.h"
 
 using match_testing::showsFrame;
 
@@ -146,6 +149,34 @@ TEST_F(PawnView, AnOfferedPawnGlowsUntilItIsNormalAgain) {
     view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, true);
     advance(0.2f);
     EXPECT_FALSE(glow()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Brightness summed over a ring just outside the pawn's frame, where only the glow draws.
+int glowRing(const testing_support::OffscreenCanvas& canvas, frond::Vec2 centre) {
+    int sum = 0;
+    for (int step = 0; step < 36; ++step) {
+        const float angle = static_cast<float>(step) * 3.14159265f / 18;
+        const frond::Color4B c = canvas.at(centre.x + 27 * std::cos(angle), centre.y + 27 * std::sin(angle));
+        sum += c.r + c.g + c.b;
+    }
+    return sum;
+}
+
+TEST_F(PawnView, TheGlowOfAnOfferedPawnCanBeSeen) {
+    testing_support::OffscreenCanvas canvas(200, 200, frond::Color4B(30, 30, 40, 255));
+    ASSERT_TRUE(canvas.ok());
+    pawn->setPosition(100, 100);
+    canvas.draw();
+    const int normal = glowRing(canvas, frond::Vec2(100, 100));
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVABLE, false);
+    advance(0.4f);  // the pulse at its widest
+    canvas.draw();
+    const int offered = glowRing(canvas, frond::Vec2(100, 100));
+    EXPECT_GT(offered, normal + 36 * 200) << "the ring around the pawn lights up clearly";
 }
 
 }  // namespace
