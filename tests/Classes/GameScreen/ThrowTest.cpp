@@ -12,6 +12,7 @@
 #include "GameScreenFixture.h"
 #include "Service/PropertiesService.h"
 #include "Widget/RichLabel.h"
+#include "engine/base/Random.h"
 #include "engine/storage/FileUtils.h"
 
 using game_screen_testing::GameScreenTest;
@@ -94,6 +95,35 @@ TEST_F(GameScreenTest, TheComputerThrowsHalfASecondAfterItsTurnComes) {
     EXPECT_NE(runningTimeline(shared), "TlDiceRolling");
     advance(0.1f);
     EXPECT_EQ(runningTimeline(shared), "TlDiceRolling");
+}
+
+TEST_F(GameScreenTest, OnlineTheComputerThinksHalfASecondToTwoAndAHalfAndNowAndThenMuchLonger) {
+    frond::random::seed(4242);
+    screen = GameLayer::createInstance();
+    ASSERT_NE(screen, nullptr);
+    scene()->addChild(screen);
+    screen->addGameCell(EM_GAME_TYPE_LUDO, 4, 1, EM_GAME_MODE_ONLINE_MULTI);
+    // Only computer turns here: the waiting overlay would start seat 1's timed turn.
+    for (frond::Node* child : std::vector<frond::Node*>(screen->getChildren())) {
+        if (child->getLocalZOrder() == GameLayer::kWaitDialogZ) child->removeFromParent();
+    }
+    constexpr float kStep = 0.05f;
+    int shortWaits = 0, longWaits = 0;
+    for (int turn = 0; turn < 400; ++turn) {
+        post("ai_throw", 2);
+        float waited = 0;
+        while (screen->isScheduled("aiThrow") && waited < 10) {
+            step(kStep);
+            waited += kStep;
+        }
+        if (waited >= 0.5f - kStep && waited <= 2.5f + kStep) ++shortWaits;
+        else if (waited >= 3.5f - kStep && waited <= 6.5f + kStep) ++longWaits;
+        else ADD_FAILURE() << "a computer throw after " << waited << " s";
+    }
+    // 999 draws in 10000 wait long: about 40 of 400.
+    EXPECT_GE(longWaits, 20);
+    EXPECT_LE(longWaits, 65);
+    EXPECT_EQ(shortWaits + longWaits, 400);
 }
 
 // ---- The debug dice row ---------------------------------------------------------------
