@@ -113,7 +113,8 @@ TEST_F(ButtonLayoutTest, LeavingScreenReopensThePressGateForTheNextScreen) {
     screen->addChild(dialog);
     SceneManager::getInstance()->replaceScene(screen);
     step(0.016f);
-    touchDown(worldCentreOf(dialog->okButton));
+    const Vec2 held = worldCentreOf(dialog->okButton);
+    touchDown(held);
     EXPECT_FALSE(ControlButton::isPushDownEnable());
 
     // The held button's screen is replaced before the finger lifts.
@@ -123,7 +124,7 @@ TEST_F(ButtonLayoutTest, LeavingScreenReopensThePressGateForTheNextScreen) {
     SceneManager::getInstance()->replaceScene(next);
     step(0.016f);
     EXPECT_TRUE(ControlButton::isPushDownEnable());
-    touchUp(worldCentreOf(dialog->okButton));
+    touchUp(held);  // the old screen is gone: the lift reaches nobody
     tap(nextDialog->okButton);
     EXPECT_EQ(nextDialog->okays, 1);
 }

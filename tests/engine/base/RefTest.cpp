@@ -122,7 +122,8 @@ TEST(RefDeathTest, DoubleReleaseStopsTheProgram) {
             c->release();
             c->release();
         },
-        "released more often than retained");
+        // Our check, or AddressSanitizer's when it sees the freed object first.
+        "released more often than retained|heap-use-after-free");
 }
 #endif
 
