@@ -15,13 +15,15 @@
 #include "Data/CsvFileStream.h"
 #include "Data/RobotInfo.h"
 #include "Data/RoomInfo.h"
+#include "engine/storage/FileUtils.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 // Writes `bytes` to a temporary file and reads it as the RoomInfo table.
 std::vector<RoomInfo*> loadRooms(const std::string& bytes) {
-    const std::string path = std::filesystem::temp_directory_path() / "brackenfold-csv-test.csv";
+    // In this test program's own data folder: ctest runs test programs side by side.
+    const std::string path = frond::FileUtils::getInstance()->getWritablePath() + "csv-test.csv";
     {
         std::ofstream file(path, std::ios::binary);
         file << bytes;
