@@ -12,7 +12,9 @@ cmake --build --preset release --target brackenfold
 game=build/release/app/brackenfold
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: running a short headless demo instead (screenshot: build/demo.png)."
-  exec "$game" --headless --fast --frames 600 --screenshot build/demo.png "$@"
+  echo "No display found: running a short headless demo instead:"
+  echo "four computer-driven seats play a Ludo match on the fast clock (screenshot: build/demo.png)."
+  exec "$game" --headless --fast --start ludo --players 4 --autoplay --frames 20000 \
+    --screenshot build/demo.png "$@"
 fi
 exec "$game" "$@"

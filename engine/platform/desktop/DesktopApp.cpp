@@ -220,7 +220,11 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
         if (std::optional<int> code = hooks.runTool(s.options)) return *code;
     }
 
-    if (s.options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (s.options.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // Nobody listens to a headless run: no sound device, sounds end on the game clock.
+        AudioEngine::setBackendChoice(AudioBackendChoice::Silent);
+    }
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "brackenfold: cannot start SDL: %s\n", SDL_GetError());
         return 1;
