@@ -180,6 +180,9 @@ double TimelineManager::timeToNextEvent() const {
     const Node* root = rootNode_.get();
     if (runningIndex_ < 0 || !root || !root->isRunning()) return Scheduler::kNoEvent;
     const Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(runningIndex_)];
+    // A timeline whose end nobody hears (no delegate, no observer, no call-backs)
+    // only changes looks: the fast clock need not stop for it.
+    if (!delegate_ && completionObservers_.empty() && timeline.callbacks.empty()) return Scheduler::kNoEvent;
     double next = timeline.duration - elapsed_;
     if (nextCallback_ < timeline.callbacks.size()) next = std::min(next, timeline.callbacks[nextCallback_].time - elapsed_);
     return std::max(0.0, next);
