@@ -82,6 +82,31 @@ private:
     std::unordered_map<const Node*, PositionMapping> positionMappings_;
 };
 
+// A layout file is parsed once for as long as its text stays the same: screens,
+// dialogs and boards are built again and again from the same files. Only
+// well-formed files are kept; `error` is "where|what".
+std::shared_ptr<const rapidjson::Document> parsedLayoutFile(const std::string& path, std::string& error) {
+    struct Parsed {
+        std::string text;
+        std::shared_ptr<const rapidjson::Document> document;
+    };
+    static std::unordered_map<std::string, Parsed> cache;
+    FileUtils* files = FileUtils::getInstance();
+    std::string text = files->getStringFromFile(path);
+    const std::string fullPath = files->fullPathForFilename(path);
+    if (auto it = cache.find(fullPath); it != cache.end() && it->second.text == text) return it->second.document;
+    auto document = std::make_shared<rapidjson::Document>();
+    document->Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str(), text.size());
+    if (document->HasParseError()) {
+        error = json::describeOffset(text, document->GetErrorOffset()) + "|malformed text: " +
+                rapidjson::GetParseError_En(document->GetParseError());
+        cache.erase(fullPath);
+        return nullptr;
+    }
+    cache[fullPath] = Parsed{std::move(text), document};
+    return document;
+}
+
 std::string childWhere(const std::string& parent, std::size_t index, const Value& spec) {
     std::string where = parent + "/children[" + std::to_string(index) + "]";
     if (const Value* name = json::member(spec, "name"); name && name->IsString()) {
@@ -107,14 +132,13 @@ Node* Builder::buildFile(const std::string& path, const Size& parentSize, std::v
         fail(file, "root", "file not found");
         return nullptr;
     }
-    const std::string text = files->getStringFromFile(path);
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str(), text.size());
-    if (document.HasParseError()) {
-        fail(file, json::describeOffset(text, document.GetErrorOffset()),
-             std::string("malformed text: ") + rapidjson::GetParseError_En(document.GetParseError()));
+    std::string parseError;
+    const std::shared_ptr<const rapidjson::Document> parsed = parsedLayoutFile(path, parseError);
+    if (!parsed) {
+        fail(file, parseError.substr(0, parseError.find('|')), parseError.substr(parseError.find('|') + 1));
         return nullptr;
     }
+    const rapidjson::Document& document = *parsed;
     if (!document.IsObject()) {
         fail(file, "top level", "expected an object with \"root\"");
         return nullptr;
