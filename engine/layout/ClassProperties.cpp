@@ -59,27 +59,51 @@ bool readStringKey(const Value& spec, const char* key, std::string& out, Propert
     return true;
 }
 
-// The picture a "frame" or "file" key names, checked to exist.
-bool pictureExists(const std::string& frame, const std::string& file) {
-    if (!frame.empty()) return SpriteFrameCache::getInstance()->getSpriteFrameByName(frame) != nullptr;
-    return !file.empty() && !FileUtils::getInstance()->fullPathForFilename(file).empty();
+// The picture a "frame" (sprite-frame name) or "file" (picture path) key names:
+// null when neither is given, and null with a report when it is missing.
+SpriteFrame* readPicture(const Value& spec, PropertyContext& context) {
+    std::string frame, file;
+    readStringKey(spec, "frame", frame, context);
+    readStringKey(spec, "file", file, context);
+    const std::string& name = frame.empty() ? file : frame;
+    if (name.empty()) return nullptr;
+    SpriteFrame* picture = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!picture) context.reportMissing("missing picture " + name);
+    return picture;
+}
+
+// "insets": [left, right, top, bottom] in picture pixels; false (reported) when malformed.
+bool readInsets(const Value& spec, bool& present, float inset[4], PropertyContext& context) {
+    const Value* v = json::member(spec, "insets");
+    present = v != nullptr;
+    if (!v) return true;
+    if (!v->IsArray() || v->Size() != 4) return context.report("\"insets\" must be [left, right, top, bottom]");
+    for (unsigned i = 0; i < 4; ++i) {
+        if (!json::readNumber((*v)[i], inset[i]) || inset[i] < 0) return context.report("\"insets\" must be 4 numbers of 0 or more");
+    }
+    return true;
+}
+
+void applyInsets(Scale9Sprite* sprite, const float inset[4]) {
+    sprite->setInsetLeft(inset[0]);
+    sprite->setInsetRight(inset[1]);
+    sprite->setInsetTop(inset[2]);
+    sprite->setInsetBottom(inset[3]);
+}
+
+// "preferredSize", else "size"; false (reported) when malformed.
+bool readPreferredSize(const Value& spec, bool& present, Size& out, PropertyContext& context) {
+    const Value* size = json::member(spec, "preferredSize");
+    if (!size) size = json::member(spec, "size");
+    present = size != nullptr;
+    if (size && !json::readSize(*size, out)) return context.report("\"preferredSize\" must be [w, h]");
+    return true;
 }
 
 bool applySprite(Node* node, const Value& spec, PropertyContext& context) {
     auto* sprite = as<Sprite>(node, "Sprite", context);
     if (!sprite) return false;
-    std::string frame, file;
-    readStringKey(spec, "frame", frame, context);
-    readStringKey(spec, "file", file, context);
-    if (!frame.empty() || !file.empty()) {
-        if (!pictureExists(frame, file)) {
-            context.reportMissing("missing picture " + (frame.empty() ? file : frame));
-        } else if (!frame.empty()) {
-            sprite->setSpriteFrame(frame);
-        } else {
-            sprite->setTexture(file);
-        }
-    }
+    if (SpriteFrame* picture = readPicture(spec, context)) sprite->setSpriteFrame(picture);
     bool flag = false;
     if (const Value* v = json::member(spec, "flipX"); v && json::readBool(*v, flag)) sprite->setFlippedX(flag);
     if (const Value* v = json::member(spec, "flipY"); v && json::readBool(*v, flag)) sprite->setFlippedY(flag);
@@ -97,36 +121,13 @@ bool applySprite(Node* node, const Value& spec, PropertyContext& context) {
 bool applyScale9Sprite(Node* node, const Value& spec, PropertyContext& context) {
     auto* sprite = as<Scale9Sprite>(node, "Scale9Sprite", context);
     if (!sprite) return false;
-    std::string frame, file;
-    readStringKey(spec, "frame", frame, context);
-    readStringKey(spec, "file", file, context);
-    if (!frame.empty() || !file.empty()) {
-        if (!pictureExists(frame, file)) {
-            context.reportMissing("missing picture " + (frame.empty() ? file : frame));
-        } else if (!frame.empty()) {
-            sprite->setSpriteFrame(frame);
-        } else if (SpriteFrame* picture = SpriteFrameCache::getInstance()->getSpriteFrameByName(file)) {
-            sprite->setSpriteFrame(picture);
-        }
-    }
-    if (const Value* v = json::member(spec, "insets")) {
-        if (!v->IsArray() || v->Size() != 4) return context.report("\"insets\" must be [left, right, top, bottom]");
-        float inset[4];
-        for (unsigned i = 0; i < 4; ++i) {
-            if (!json::readNumber((*v)[i], inset[i]) || inset[i] < 0) return context.report("\"insets\" must be 4 numbers of 0 or more");
-        }
-        sprite->setInsetLeft(inset[0]);
-        sprite->setInsetRight(inset[1]);
-        sprite->setInsetTop(inset[2]);
-        sprite->setInsetBottom(inset[3]);
-    }
+    if (SpriteFrame* picture = readPicture(spec, context)) sprite->setSpriteFrame(picture);
+    float inset[4];
+    bool hasInsets = false, hasSize = false;
     Size preferred;
-    const Value* size = json::member(spec, "preferredSize");
-    if (!size) size = json::member(spec, "size");
-    if (size) {
-        if (!json::readSize(*size, preferred)) return context.report("\"preferredSize\" must be [w, h]");
-        sprite->setPreferredSize(preferred);
-    }
+    if (!readInsets(spec, hasInsets, inset, context) || !readPreferredSize(spec, hasSize, preferred, context)) return false;
+    if (hasInsets) applyInsets(sprite, inset);
+    if (hasSize) sprite->setPreferredSize(preferred);
     return true;
 }
 
@@ -217,7 +218,7 @@ bool applyLabelAtlas(Node* node, const Value& spec, PropertyContext& context) {
     Size cell;
     const Value* cellSize = json::member(spec, "cellSize");
     if (!cellSize || !json::readSize(*cellSize, cell)) return context.report("a LabelAtlas needs \"cellSize\" [w, h]");
-    if (!pictureExists(file, "") && !pictureExists("", file)) context.reportMissing("missing picture " + file);
+    if (!SpriteFrameCache::getInstance()->getSpriteFrameByName(file)) context.reportMissing("missing picture " + file);
     label->initWithString(text, file, static_cast<int>(cell.width), static_cast<int>(cell.height),
                           first.empty() ? ' ' : static_cast<unsigned char>(first[0]));
     return true;
@@ -239,16 +240,8 @@ bool applyParticleSystem(Node* node, const Value& spec, PropertyContext& context
 bool applyProgressTimer(Node* node, const Value& spec, PropertyContext& context) {
     auto* timer = as<ProgressTimer>(node, "ProgressTimer", context);
     if (!timer) return false;
-    std::string frame, file, type;
-    readStringKey(spec, "frame", frame, context);
-    readStringKey(spec, "file", file, context);
-    if (!frame.empty() || !file.empty()) {
-        if (!pictureExists(frame, file)) {
-            context.reportMissing("missing picture " + (frame.empty() ? file : frame));
-        } else {
-            timer->setSprite(frame.empty() ? Sprite::create(file) : Sprite::createWithSpriteFrameName(frame));
-        }
-    }
+    std::string type;
+    if (SpriteFrame* picture = readPicture(spec, context)) timer->setSprite(Sprite::createWithSpriteFrame(picture));
     if (readStringKey(spec, "type", type, context)) {
         if (type == "radial") timer->setType(ProgressTimer::Type::Radial);
         else if (type == "bar") timer->setType(ProgressTimer::Type::Bar);
@@ -330,29 +323,16 @@ bool applyControlButton(Node* node, const Value& spec, PropertyContext& context)
             }
         }
     }
-    if (const Value* v = json::member(spec, "insets")) {
-        if (!v->IsArray() || v->Size() != 4) return context.report("\"insets\" must be [left, right, top, bottom]");
-        float inset[4];
-        for (unsigned i = 0; i < 4; ++i) {
-            if (!json::readNumber((*v)[i], inset[i]) || inset[i] < 0) return context.report("\"insets\" must be 4 numbers of 0 or more");
-        }
-        for (ControlButton::State state : {ControlButton::State::Normal, ControlButton::State::Highlighted,
-                                           ControlButton::State::Disabled, ControlButton::State::Selected}) {
-            if (Scale9Sprite* background = button->getBackgroundSpriteForState(state)) {
-                background->setInsetLeft(inset[0]);
-                background->setInsetRight(inset[1]);
-                background->setInsetTop(inset[2]);
-                background->setInsetBottom(inset[3]);
-            }
-        }
-    }
+    float inset[4];
+    bool hasInsets = false, hasSize = false;
     Size preferred;
-    const Value* size = json::member(spec, "preferredSize");
-    if (!size) size = json::member(spec, "size");
-    if (size) {
-        if (!json::readSize(*size, preferred)) return context.report("\"preferredSize\" must be [w, h]");
-        button->setPreferredSize(preferred);
+    if (!readInsets(spec, hasInsets, inset, context) || !readPreferredSize(spec, hasSize, preferred, context)) return false;
+    for (ControlButton::State state : {ControlButton::State::Normal, ControlButton::State::Highlighted,
+                                       ControlButton::State::Disabled, ControlButton::State::Selected}) {
+        Scale9Sprite* background = button->getBackgroundSpriteForState(state);
+        if (background && hasInsets) applyInsets(background, inset);
     }
+    if (hasSize) button->setPreferredSize(preferred);
     bool flag = true;
     if (const Value* v = json::member(spec, "zoomOnTouchDown"); v && json::readBool(*v, flag)) button->setZoomOnTouchDown(flag);
     if (const Value* v = json::member(spec, "enabled"); v && json::readBool(*v, flag)) button->setEnabled(flag);
