@@ -3,7 +3,6 @@
 // headless on the fast clock, checked by exit code and printed lines.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,31 +10,16 @@
 #include <fstream>
 #include <string>
 
+#include "support/ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ProgramRun;
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
+ProgramRun runProgram(const std::string& arguments) { return testing_support::runProgram(arguments, 120); }
 
-// Runs the program with `arguments` (already quoted), with a time limit so a hang fails the test.
-ProgramRun runProgram(const std::string& arguments) {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '" BRACKENFOLD_BINARY "' " +
-                                arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string quote(const std::string& text) { return "'" + text + "'"; }
+const auto& quote = testing_support::shellQuote;
 
 class DesktopToolsTest : public testing::Test {
 protected:

@@ -5,7 +5,6 @@
 // banner label "matchOverLabel" (until the result dialog exists).
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,28 +12,14 @@
 #include <regex>
 #include <string>
 
+#include "support/ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ProgramRun;
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-ProgramRun runProgram(const std::string& arguments) {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 300 '" BRACKENFOLD_BINARY "' " +
-                                arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ProgramRun runProgram(const std::string& arguments) { return testing_support::runProgram(arguments, 300); }
 
 // Seat 1's turns, as a player taps them: throw, wait for the die, tap the pawns
 // (a pawn that may not move ignores the tap), wait for the move and the computer.
