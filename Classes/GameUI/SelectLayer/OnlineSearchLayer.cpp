@@ -1,0 +1,334 @@
+#include "GameUI/SelectLayer/OnlineSearchLayer.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Data/BackgroundDao.h"
+#include "Data/BackgroundData.h"
+#include "Data/BallData.h"
+#include "Data/CountryInfo.h"
+#include "Data/RobotInfo.h"
+#include "Data/RoomInfo.h"
+#include "Data/UserDao.h"
+#include "GameUI/BaseLayer/GameLayer.h"
+#include "GameUI/Common/MainMenuReturn.h"
+#include "GameUI/SelectLayer/LayoutMembers.h"
+#include "Scene/SceneFactory.h"
+#include "Scene/SceneManager.h"
+#include "Scene/UiFactory.h"
+#include "Service/GameService.h"
+#include "Service/JniService.h"
+#include "Service/PlayerData.h"
+#include "Service/UiService.h"
+#include "UiBase/UiBinding.h"
+#include "UiBase/UiLoader.h"
+#include "Util/TimeUtil.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/storage/UserDefault.h"
+
+using namespace frond;
+
+namespace {
+// The asset validator loads every layout with every class of the game.
+[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
+                                                      library.registerNodeLoader(OnlineSearchLayer::kClassName,
+                                                                                 UiLoader<OnlineSearchLayer>::loader());
+                                                  }),
+                                                  true);
+
+constexpr const char* kCountdownKey = "timer";
+constexpr const char* kRollKey = "headScroll";
+constexpr const char* kDefaultHead = "AvatarHead_Default.png";
+constexpr const char* kDefaultName = "YOU";  // when the layout's name label is missing
+// The sum of 0.1 s roll steps falls a hair short of whole seconds: a reveal due
+// at 10 s must not wait for an eleventh-and-first step.
+constexpr float kRevealSlack = 0.001f;
+
+std::string avatarFrame(int number) {
+    char name[40];
+    std::snprintf(name, sizeof name, "AvatarHead_%d.png", number);
+    return name;
+}
+
+std::string flagFrame(int number) {
+    char name[40];
+    std::snprintf(name, sizeof name, "nation_%d.png", number);
+    return name;
+}
+}  // namespace
+
+// ---- Loading and binding ----------------------------------------------------------
+
+OnlineSearchLayer* OnlineSearchLayer::createInstance(int playerCount, int colorIndex, int roomIndex, EM_GAME_TYPE type,
+                                                     EM_GAME_MODE mode) {
+    auto* layer = dynamic_cast<OnlineSearchLayer*>(
+        SceneFactory::getLayer(kLayoutFile, kClassName, UiLoader<OnlineSearchLayer>::loader()));
+    if (!layer) return nullptr;
+    layer->playTimeLineByPlayerCount(playerCount, type, mode);
+    layer->setColorIndex(colorIndex);
+    layer->setRoomIndex(roomIndex);
+    layer->initUserData();
+    return layer;
+}
+
+OnlineSearchLayer::OnlineSearchLayer() = default;
+OnlineSearchLayer::~OnlineSearchLayer() = default;
+
+bool OnlineSearchLayer::init() { return UiLayer::init(); }
+
+void OnlineSearchLayer::onEnter() {
+    UiLayer::onEnter();
+    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
+}
+
+void OnlineSearchLayer::onExit() {
+    UiLayer::onExit();
+    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
+}
+
+ControlHandler OnlineSearchLayer::onResolveControlSelector(Ref*, const char*) { return nullptr; }
+
+bool OnlineSearchLayer::onAssignLayoutMember(Ref* target, const char* memberName, Node* node) {
+    if (target != this) return false;
+    UI_BIND_MEMBER("bgNode", Node*, bgNode);
+    UI_BIND_MEMBER("middleNode", Node*, middleNode);
+    UI_BIND_MEMBER("matchCountDownLabel", Label*, countDownLabel);
+    UI_BIND_MEMBER("totalPlayerNumLabel", Label*, totalPlayerLabel);
+    UI_BIND_MEMBER("playerHeadSprite", Sprite*, playerHeadSprite);
+    UI_BIND_MEMBER("playerNationFlagSprite", Sprite*, playerFlagSprite);
+    UI_BIND_MEMBER("playerNameLabel", Label*, playerNameLabel);
+    for (int k = 0; k < kSlotCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::string n = std::to_string(k + 1);
+        if (memberName == "enemy" + n + "HeadSprite") {
+            enemyHeadSprites[i] = dynamic_cast<Sprite*>(node);
+            if (!enemyHeadSprites[i]) FROND_LOG_ASSERTION();
+            pushNodeToMap(memberName, enemyHeadSprites[i]);
+            return true;
+        }
+        if (memberName == "enemy" + n + "NationFlagSprite") {
+            enemyFlagSprites[i] = dynamic_cast<Sprite*>(node);
+            if (!enemyFlagSprites[i]) FROND_LOG_ASSERTION();
+            pushNodeToMap(memberName, enemyFlagSprites[i]);
+            return true;
+        }
+        if (memberName == "enemy" + n + "NameLabel") {
+            enemyNameLabels[i] = dynamic_cast<Label*>(node);
+            if (!enemyNameLabels[i]) FROND_LOG_ASSERTION();
+            pushNodeToMap(memberName, enemyNameLabels[i]);
+            return true;
+        }
+        if (memberName == "enemy" + n + "HeadRollNode") {
+            enemyRollNodes[i] = node;
+            pushNodeToMap(memberName, node);
+            return true;
+        }
+    }
+    return false;
+}
+
+void OnlineSearchLayer::reportMissingMembers() {
+    SETUP_REPORT_MISSING(kClassName, {{"bgNode", bgNode},
+                                      {"middleNode", middleNode},
+                                      {"matchCountDownLabel", countDownLabel},
+                                      {"totalPlayerNumLabel", totalPlayerLabel},
+                                      {"playerHeadSprite", playerHeadSprite},
+                                      {"playerNationFlagSprite", playerFlagSprite},
+                                      {"playerNameLabel", playerNameLabel}});
+    for (int k = 0; k < kSlotCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (enemyHeadSprites[i] && enemyFlagSprites[i] && enemyNameLabels[i]) continue;
+        log::error("%s: the layout lacks opponent slot %d's head, flag or name", kClassName, k + 1);
+        FROND_LOG_ASSERTION();
+    }
+}
+
+void OnlineSearchLayer::onNodeLoaded(Node*, NodeLoader*) {
+    reportMissingMembers();
+    UiService::nodeScaleAdjust(bgNode, false);
+    UiService::nodeScaleAdjust(middleNode, true);
+    showCountdown(kCountdownStart);
+}
+
+void OnlineSearchLayer::completedAnimationSequenceNamed(const char* name) {
+    for (const char* coins : {"TlLudo2PCoinsIn", "TlLudo4PCoinsIn", "TlSnakeCoinsIn"}) {
+        if (std::strcmp(name, coins) == 0) {
+            startGame();
+            return;
+        }
+    }
+}
+
+void OnlineSearchLayer::playTimeLineByPlayerCount(int count, EM_GAME_TYPE type, EM_GAME_MODE mode) {
+    playerCount = count;
+    gameType = type;
+    gameMode = mode;
+    const char* searching = nullptr;
+    if (type == EM_GAME_TYPE_SNAKE) searching = "TlSnakeSearchingNormal";
+    else if (count == 2) searching = "TlLudo2PSearchingNormal";
+    else if (count == 4) searching = "TlLudo4PSearchingNormal";
+    TimelineManager* manager = getAnimationManager();
+    if (searching && manager) manager->runAnimationsForSequenceNamed(searching);
+}
+
+// ---- The search -----------------------------------------------------------------------
+
+void OnlineSearchLayer::showCountdown(int seconds) {
+    if (countDownLabel) countDownLabel->setString(TimeUtil::timeFormatToMS(seconds));
+}
+
+void OnlineSearchLayer::initUserData() {
+    UserDefault* store = UserDefault::getInstance();
+    if (const std::string head = store->getStringForKey("head"); !head.empty() && playerHeadSprite) {
+        playerHeadSprite->setSpriteFrame(head);
+    }
+    if (const std::string name = store->getStringForKey("name"); !name.empty() && playerNameLabel) {
+        playerNameLabel->setString(name);
+    }
+    if (const int nationId = store->getIntegerForKey("nationId"); nationId > 0) {
+        if (CountryInfo* nation = UserDao::getInstance()->getCountryInfoById(nationId)) {
+            playerFlag = nation->getCountryId();
+            if (playerFlagSprite) playerFlagSprite->setSpriteFrame(flagFrame(playerFlag));
+        }
+    }
+    if (totalPlayerLabel) totalPlayerLabel->setString(std::to_string(random::uniformInt(kFewestOnline, kMostOnline)));
+    totleTime = random::uniformInt(kShortestSearch, kLongestSearch);
+
+    timer(0);
+    schedule([this](float dt) { timer(dt); }, kCountdownInterval, kCountdownKey);
+
+    const int opponents = playerCount - 1;
+    revealInterval = opponents > 0 ? static_cast<float>(totleTime / opponents) : 0.0f;
+    robots = UserDao::getInstance()->getRandomRobot(opponents);
+    if (static_cast<int>(robots.size()) < opponents) {
+        // Only an empty robot table gets here: plain computer opponents stand in.
+        log::error("%s: the robot table gave %zu of %d opponents; the rest play as \"COMPUTER\"", kClassName,
+                   robots.size(), opponents);
+        while (static_cast<int>(robots.size()) < opponents) {
+            RefPtr<RobotInfo> standIn(RobotInfo::create());
+            standIn->setName("COMPUTER");
+            robots.push_back(standIn);
+        }
+    }
+    schedule([this](float dt) { headScroll(dt); }, kRollInterval, kRollKey);
+}
+
+void OnlineSearchLayer::timer(float) {
+    showCountdown(kCountdownStart - 1 - curTime);
+    ++curTime;
+}
+
+void OnlineSearchLayer::revealRobot(int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    if (slot < 0 || slot >= kSlotCount || i >= robots.size()) return;
+    const RobotInfo& robot = *robots[i];
+    if (enemyHeadSprites[i]) enemyHeadSprites[i]->setSpriteFrame(avatarFrame(robot.getHead()));
+    // A stand-in has no nation: its slot keeps the unknown flag.
+    if (enemyFlagSprites[i] && robot.getCountryId() > 0) enemyFlagSprites[i]->setSpriteFrame(flagFrame(robot.getCountryId()));
+    if (enemyNameLabels[i]) enemyNameLabels[i]->setString(robot.getName());
+}
+
+void OnlineSearchLayer::headScroll(float dt) {
+    elapsed += dt;
+    rollFrame = rollFrame + 1 > kRollingAvatars ? 1 : rollFrame + 1;
+    if (elapsed + kRevealSlack >= revealInterval) {
+        revealRobot(revealedCount);
+        elapsed = 0;
+        rollFrame = 1;
+        ++revealedCount;
+    }
+    if (revealedCount < playerCount - 1) {
+        const auto next = static_cast<std::size_t>(revealedCount);
+        if (next < enemyHeadSprites.size() && enemyHeadSprites[next]) {
+            enemyHeadSprites[next]->setSpriteFrame(avatarFrame(rollFrame));
+        }
+        return;
+    }
+    unschedule(kRollKey);
+    unschedule(kCountdownKey);
+    const char* coins = coinsTimeline();
+    TimelineManager* manager = getAnimationManager();
+    if (*coins && manager && manager->hasSequenceNamed(coins)) {
+        manager->runAnimationsForSequenceNamed(coins);
+    } else {
+        // No coins timeline would ever end the search: start at once.
+        log::error("%s: no coins timeline for %d players; the match starts at once", kClassName, playerCount);
+        startGame();
+    }
+}
+
+const char* OnlineSearchLayer::coinsTimeline() const {
+    if (gameType == EM_GAME_TYPE_SNAKE) return "TlSnakeCoinsIn";
+    if (playerCount == 2) return "TlLudo2PCoinsIn";
+    if (playerCount == 4) return "TlLudo4PCoinsIn";
+    return "";
+}
+
+// ---- The match start -----------------------------------------------------------------
+
+std::map<int, PlayerData*> OnlineSearchLayer::buildSeats() {
+    BackgroundDao* backgrounds = BackgroundDao::getInstance();
+    BackgroundData* theme = backgrounds->getEquipBackgroundData();
+    const int themeId = theme ? theme->getId() : 1;
+    const int ballCount = static_cast<int>(backgrounds->getBallDataByType(themeId).size());
+    BallData* equippedBall = backgrounds->getEquipBallData();
+    const int ballIndex = equippedBall ? equippedBall->getIndex() : 1;
+
+    std::string head = UserDefault::getInstance()->getStringForKey("head");
+    if (head.empty()) head = kDefaultHead;
+    const std::string name = playerNameLabel ? playerNameLabel->getString() : kDefaultName;
+
+    std::map<int, PlayerData*> seats;
+    seats[1] = PlayerData::create(1, colorIndex, name, head, playerFlag, themeId, ballIndex);
+    for (int seat = 2; seat <= 4; ++seat) {
+        colorIndex = (colorIndex + 1) % 4;
+        // Two players sit in seats 1 and 3; otherwise seat s holds robot s − 1.
+        const int robotSlot = playerCount == 2 ? (seat == 3 ? 0 : -1) : (seat <= playerCount ? seat - 2 : -1);
+        if (robotSlot < 0 || robotSlot >= static_cast<int>(robots.size())) {
+            seats[seat] = PlayerData::create(seat, colorIndex, "", "", 0, themeId, 1);
+            continue;
+        }
+        const RobotInfo& robot = *robots[static_cast<std::size_t>(robotSlot)];
+        // A theme without skins leaves nothing to draw from: the first ball.
+        const int robotBall = ballCount > 0 ? random::uniformInt(1, ballCount) : 1;
+        seats[seat] = PlayerData::create(seat, colorIndex, robot.getName(), avatarFrame(robot.getHead()),
+                                         robot.getCountryId(), themeId, robotBall);
+    }
+    reportMatchStart(themeId, equippedBall ? equippedBall->getId() : 0);
+    return seats;
+}
+
+void OnlineSearchLayer::reportMatchStart(int themeId, int ballId) const {
+    JniService* bridge = JniService::getInstance();
+    bridge->onEventOneByOne(3000, "theme_bg", std::to_string(themeId), "", "");
+    bridge->onEventOneByOne(3001, "ball_bg", std::to_string(ballId), "", "");
+    if (gameType == EM_GAME_TYPE_SNAKE) {
+        bridge->onEventOneByOne(5200 + playerCount, "snake_with_online", "1", "", "");
+    } else {
+        bridge->onEventOneByOne(4200 + playerCount, "fly_with_online", "1", "", "");
+    }
+}
+
+void OnlineSearchLayer::startGame() {
+    GameLayer* screen = GameLayer::createInstance();
+    if (!screen) {
+        abandonSearch();
+        return;
+    }
+    std::map<int, PlayerData*> seats = buildSeats();
+    RoomInfo* room = UserDao::getInstance()->getRoomInfo(playerCount, roomIndex);
+    GameService::getInstance()->initGameData(gameType, gameMode, screen, playerCount, room, seats);
+    SceneManager::getInstance()->replaceScene(screen);
+}
+
+void OnlineSearchLayer::abandonSearch() {
+    log::error("%s: the game screen could not be loaded; the entry fee goes back", kClassName);
+    if (RoomInfo* room = UserDao::getInstance()->getRoomInfo(playerCount, roomIndex)) {
+        UserDao::getInstance()->addUerGold(room->getCost());
+    }
+    if (Layer* menu = MainMenuReturn::createMainMenu()) SceneManager::getInstance()->replaceScene(menu);
+}
