@@ -17,6 +17,7 @@ import backgrounds, buttons, effects  # noqa: E402
 FAMILIES = [board_ludo, board_snake, snake_items, pawns, dice, panels, avatars, flags,
             backgrounds, buttons, effects]
 import game_screen; FAMILIES.append(game_screen)  # noqa: E402,E702 (game screen effects and controls)
+import screens_setup; FAMILIES.append(screens_setup)  # noqa: E402,E702 (setup dialogs and online search)
 
 
 def prune():
