@@ -192,8 +192,11 @@ void Director::runFrame(float dt) {
     ++totalFrames_;
     // A hook may remove itself or others: run a copy.
     const auto hooks = postFrameHooks_;
-    for (const auto& [id, hook] : hooks) {
-        if (std::any_of(postFrameHooks_.begin(), postFrameHooks_.end(), [id](const auto& h) { return h.first == id; })) hook();
+    for (const auto& entry : hooks) {
+        const int id = entry.first;
+        const bool stillAdded = std::any_of(postFrameHooks_.begin(), postFrameHooks_.end(),
+                                            [id](const auto& h) { return h.first == id; });
+        if (stillAdded) entry.second();
     }
     AutoreleasePool::current().drain();
 }

@@ -24,22 +24,9 @@ case "$target" in
   *) echo "run_data_fuzz: unknown target $target" >&2; exit 2 ;;
 esac
 
-if ! command -v clang++ >/dev/null 2>&1 || ! clang++ -fsanitize=fuzzer -x c++ -o /dev/null - >/dev/null 2>&1 <<'SRC'
-extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }
-SRC
-then
-  echo "run_data_fuzz: needs clang with libFuzzer: apt-get install -y clang libclang-rt-14-dev" >&2
-  exit 2
-fi
-
-# The engine library, instrumented for coverage and both sanitizers (see ubsan.supp for
-# the one finding of RapidJSON 1.1 that is silenced, and made recoverable to be).
-sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fsanitize-recover=pointer-overflow"
-cmake -S "$src" -B "$build/cmake" -G Ninja \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="-Wno-unknown-warning-option -fno-omit-frame-pointer $sanitize" \
-  -DBRACKENFOLD_SANITIZE= -DBRACKENFOLD_BUILD_TESTS=OFF -DBRACKENFOLD_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build/cmake" --target frond -j2
+. "$here/tools/fuzz/fuzz_lib.sh"
+require_libfuzzer run_data_fuzz
+build_fuzz_engine "$src" "$build"
 
 # The data code itself, compiled the same way into one archive (only the files it needs,
 # so unfinished screens elsewhere in Classes/ cannot stop the build).
@@ -50,7 +37,7 @@ for file in "$src"/Classes/Util/*.cpp "$src"/Classes/Data/*.cpp "$src"/Classes/M
             "$src"/Classes/Service/Bridge/*.cpp; do
   object="$build/objects/$(echo "${file#$src/}" | tr '/' '_').o"
   if [ ! -f "$object" ] || [ "$file" -nt "$object" ]; then
-    clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer $sanitize -I"$src" -I"$src/Classes" -c "$file" -o "$object"
+    clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer $FUZZ_SANITIZE -I"$src" -I"$src/Classes" -c "$file" -o "$object"
   fi
   objects="$objects $object"
 done
@@ -58,11 +45,8 @@ rm -f "$build/libdata.a"
 ar rcs "$build/libdata.a" $objects
 
 link() {
-  clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -fsanitize-recover=pointer-overflow -I"$src" -I"$src/Classes" \
-    "$src/tests/fuzz/data/fuzz_$1.cpp" "$build/libdata.a" "$build/cmake/engine/libfrond.a" \
-    $(pkg-config --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer) -lsqlite3 -lz -lcrypto -lpthread \
-    -o "$build/fuzz_$1"
+  link_fuzz_target "$src" "$build/fuzz_$1" "$src/tests/fuzz/data/fuzz_$1.cpp" \
+    "$build/libdata.a" "$build/cmake/engine/libfrond.a"
 }
 
 seed() {  # seed TARGET FILE...: copies each file into the corpus once

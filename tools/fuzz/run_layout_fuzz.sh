@@ -15,30 +15,11 @@ build=${FUZZ_BUILD_DIR:-$here/build/fuzz-layout}
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 
-if ! command -v clang++ >/dev/null 2>&1 || ! clang++ -fsanitize=fuzzer -x c++ -o /dev/null - >/dev/null 2>&1 <<'SRC'
-extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }
-SRC
-then
-    echo "run_layout_fuzz: needs clang with libFuzzer: apt-get install -y clang libclang-rt-14-dev" >&2
-    exit 2
-fi
-
-# The engine library, instrumented for coverage and both sanitizers. Every
-# finding stops the run, except one known to RapidJSON 1.1's parser stack (null
-# plus an offset before its first allocation), which ubsan.supp silences; that
-# check is made recoverable so that it can be suppressed by file.
-sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fsanitize-recover=pointer-overflow"
-cmake -S "$here" -B "$build/cmake" -G Ninja \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="-Wno-unknown-warning-option -fno-omit-frame-pointer $sanitize" \
-    -DBRACKENFOLD_SANITIZE= -DBRACKENFOLD_BUILD_TESTS=OFF -DBRACKENFOLD_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build/cmake" --target frond -j2
-
-clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I"$here" $(pkg-config --cflags sdl2) \
-    "$here/tests/fuzz/layout/layout_reader_fuzz.cpp" "$build/cmake/engine/libfrond.a" \
-    $(pkg-config --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer) -lsqlite3 -lz -lcrypto -lpthread \
-    -o "$build/layout_reader_fuzz"
+. "$here/tools/fuzz/fuzz_lib.sh"
+require_libfuzzer run_layout_fuzz
+build_fuzz_engine "$here" "$build"
+link_fuzz_target "$here" "$build/layout_reader_fuzz" "$here/tests/fuzz/layout/layout_reader_fuzz.cpp" \
+    "$build/cmake/engine/libfrond.a"
 
 # Seeds: every layout of the game and of the tests, each once.
 mkdir -p "$build/corpus" "$build/artifacts"
