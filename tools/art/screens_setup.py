@@ -16,6 +16,8 @@ fixed seed, no text (labels come from the layouts)."""
 import math
 import random
 
+from PIL import Image
+
 import canvas as cv
 from canvas import Canvas
 import palette as P
@@ -194,7 +196,7 @@ def players_icon(n):
     w, h = 168, 92
     c = Canvas(w, h, 4)
     ctx = c.ctx
-    s = 0.78 if n < 4 else 0.66
+    s = 0.78 if n < 4 else 0.6
     spacing = 50 * s + 8
     x0 = w / 2 - spacing * (n - 1) / 2
     colours = {2: (0, 2), 3: (0, 1, 2), 4: (0, 1, 2, 3)}[n]
@@ -324,14 +326,14 @@ def room_coins(level):
     c = Canvas(w, h, 4)
     ctx = c.ctx
     if level == 1:
-        coin_stack(ctx, w / 2, h - 14, 26, 2)
+        coin_stack(ctx, w / 2, h - 22, 30, 3)
     elif level == 2:
-        coin_stack(ctx, w / 2 - 16, h - 12, 22, 3)
-        coin_stack(ctx, w / 2 + 20, h - 8, 20, 2)
+        coin_stack(ctx, w / 2 - 18, h - 20, 26, 5)
+        coin_stack(ctx, w / 2 + 24, h - 12, 24, 2)
     elif level == 3:
-        coin_stack(ctx, w / 2 - 26, h - 10, 20, 4)
-        coin_stack(ctx, w / 2 + 24, h - 10, 20, 5)
-        coin_stack(ctx, w / 2, h - 4, 20, 2)
+        coin_stack(ctx, w / 2 - 28, h - 16, 23, 6)
+        coin_stack(ctx, w / 2 + 28, h - 16, 23, 8)
+        coin_stack(ctx, w / 2, h - 6, 23, 3)
     else:
         chest(ctx, w / 2, h - 8)
     img = c.image()
@@ -372,7 +374,7 @@ def chest(ctx, cx, bottom):
 
 def fee_pill():
     """The entry fee's pill on a room card: a green button face (not stretched)."""
-    w, h = 184, 76
+    w, h = 168, 72
     c = Canvas(w, h, 3)
     ctx = c.ctx
     x, y, bw, bh, r, lip = 3.0, 2.0, w - 6.0, h - 12.0, (h - 12.0) / 2, 6.0
@@ -541,27 +543,37 @@ def night_background():
 
 
 def radar_sweep():
-    """A bright wedge fading behind its leading edge; the timeline turns it."""
+    """A soft wedge, brightest at its leading edge (pointing up) and fading behind it and
+    towards the rim; the timeline turns it. Shaded per pixel so no seams show."""
     w = h = 560
-    c = Canvas(w, h, 1)
-    ctx = c.ctx
+    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    px = im.load()
     cx, cy, r = w / 2, h / 2, w / 2 - 2
-    steps = 60
-    span = 70.0
-    for k in range(steps):
-        a0 = math.radians(-90 - span + span * k / steps)
-        a1 = math.radians(-90 - span + span * (k + 1) / steps + 0.3)
-        ctx.move_to(cx, cy)
-        ctx.arc(cx, cy, r, a0, a1)
-        ctx.close_path()
-        cv.set_color(ctx, "#B9B2FF", 0.22 * (k + 1) / steps)
-        ctx.fill()
-    ctx.move_to(cx, cy)
-    ctx.line_to(cx, cy - r)
-    ctx.set_line_width(2.5)
-    cv.set_color(ctx, "#E4E0FF", 0.6)
-    ctx.stroke()
-    return c.image()
+    span = math.radians(75)
+    ramp = math.radians(5)
+    tint = cv.to255("#C4BDFF")
+    for j in range(h):
+        dy = j + 0.5 - cy
+        for i in range(w):
+            dx = i + 0.5 - cx
+            d = math.hypot(dx, dy)
+            if d >= r or d < 1:
+                continue
+            # angle behind the leading edge (straight up), clockwise on screen
+            behind = (math.atan2(dx, -dy)) % (2 * math.pi)
+            behind = (2 * math.pi - behind) % (2 * math.pi)
+            ahead = 2 * math.pi - behind
+            if ahead < ramp:
+                fade = 1 - ahead / ramp  # a soft leading edge
+            elif behind > span:
+                continue
+            else:
+                fade = (1 - behind / span) ** 2
+            rim = min(1.0, (r - d) / 40.0) * min(1.0, d / 60.0)
+            a = int(255 * 0.30 * fade * rim)
+            if a:
+                px[i, j] = (tint[0], tint[1], tint[2], a)
+    return im
 
 
 def avatar_slot():

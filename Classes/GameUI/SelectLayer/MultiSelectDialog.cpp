@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "GameUI/SelectLayer/LayoutMembers.h"
+#include "GameUI/SelectLayer/SetupLayout.h"
 #include "GameUI/SelectLayer/SetupNotifications.h"
 #include "Scene/SceneFactory.h"
 #include "Scene/UiFactory.h"
@@ -124,6 +124,7 @@ void MultiSelectDialog::reportMissingMembers() {
 
 void MultiSelectDialog::onNodeLoaded(Node*, NodeLoader*) {
     reportMissingMembers();
+    setup::outlineButtonTitles(this, {"backControl", "playControl"});
     // Locked until the intro has ended.
     setIsClick(true);
     nameList.assign(4, "");

@@ -13,7 +13,7 @@
 #include "Data/UserDao.h"
 #include "GameUI/BaseLayer/GameLayer.h"
 #include "GameUI/Common/MainMenuReturn.h"
-#include "GameUI/SelectLayer/LayoutMembers.h"
+#include "GameUI/SelectLayer/SetupLayout.h"
 #include "Scene/SceneFactory.h"
 #include "Scene/SceneManager.h"
 #include "Scene/UiFactory.h"

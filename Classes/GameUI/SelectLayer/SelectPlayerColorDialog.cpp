@@ -1,6 +1,6 @@
 #include "GameUI/SelectLayer/SelectPlayerColorDialog.h"
 
-#include "GameUI/SelectLayer/LayoutMembers.h"
+#include "GameUI/SelectLayer/SetupLayout.h"
 #include "GameUI/SelectLayer/SelectRoomDialog.h"
 #include "GameUI/SelectLayer/SetupNotifications.h"
 #include "Scene/SceneFactory.h"
@@ -78,6 +78,7 @@ void SelectPlayerColorDialog::onNodeLoaded(Node*, NodeLoader*) {
                                       {"selectColor1Control", colorButtons[1]},
                                       {"selectColor2Control", colorButtons[2]},
                                       {"selectColor3Control", colorButtons[3]}});
+    setup::outlineButtonTitles(this, {"backControl", "playControl"});
     colorList = {0, 1, 2, 3};
     nameList.assign(setup::kSeatEntries, "");
 }

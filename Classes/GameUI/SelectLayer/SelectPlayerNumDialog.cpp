@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "GameUI/SelectLayer/LayoutMembers.h"
+#include "GameUI/SelectLayer/SetupLayout.h"
 #include "GameUI/SelectLayer/SelectPlayerColorDialog.h"
 #include "GameUI/SelectLayer/SetupNotifications.h"
 #include "Scene/SceneFactory.h"
@@ -73,6 +73,7 @@ void SelectPlayerNumDialog::onNodeLoaded(Node*, NodeLoader*) {
                                       {"select2PlayersControl", selectButtons[0]},
                                       {"select3PlayersControl", selectButtons[1]},
                                       {"select4PlayersControl", selectButtons[2]}});
+    setup::outlineButtonTitles(this, {"backControl", "playControl"});
 }
 
 void SelectPlayerNumDialog::completedAnimationSequenceNamed(const char*) {}

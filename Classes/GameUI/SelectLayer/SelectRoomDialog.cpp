@@ -6,7 +6,7 @@
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
 #include "GameUI/Common/CommonDialog.h"
-#include "GameUI/SelectLayer/LayoutMembers.h"
+#include "GameUI/SelectLayer/SetupLayout.h"
 #include "GameUI/SelectLayer/OnlineSearchLayer.h"
 #include "Scene/SceneFactory.h"
 #include "Scene/SceneManager.h"
@@ -65,6 +65,7 @@ bool SelectRoomDialog::onAssignLayoutMember(Ref* target, const char* memberName,
 
 void SelectRoomDialog::onNodeLoaded(Node*, NodeLoader*) {
     SETUP_REPORT_MISSING(kClassName, {{"playerCoinCountLabel", coinLabel}});
+    setup::outlineButtonTitles(this, {"backControl"});
     // Locked until the intro of the player count has ended.
     setIsClick(true);
     if (coinLabel) coinLabel->setString(std::to_string(UserDao::getInstance()->getUserGold()));

@@ -1,16 +1,16 @@
 #pragma once
-// Reports the members a setup screen expects from its layout but did not get:
-// one line naming each, then the assertion line of the caller's source module.
-// The screen goes on without them (every use checks for null).
+// What the setup screens do with their layouts once loaded: report the members
+// they expect but did not get (one line naming each, then the assertion line of
+// the caller's source module; the screen goes on without them, every use checks
+// for null), and outline the titles of their big buttons.
 
 #include <initializer_list>
 #include <utility>
 
+#include "Service/UiService.h"
 #include "engine/base/Log.h"
-
-namespace frond {
-class Node;
-}
+#include "engine/scene/Node.h"
+#include "engine/ui/ControlButton.h"
 
 namespace setup {
 
@@ -26,6 +26,14 @@ inline int reportMissingMembers(const char* owner, std::initializer_list<Expecte
         ++missing;
     }
     return missing;
+}
+
+// Gives the titles of the buttons named `names` below `root` the dark outline
+// of the game's buttons; names the layout lacks are skipped.
+inline void outlineButtonTitles(frond::Node* root, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        UiService::setLabelOutLine(dynamic_cast<frond::ControlButton*>(root->findDescendantByName(name)));
+    }
 }
 
 }  // namespace setup
