@@ -1,6 +1,9 @@
 #include "App/GameApplication.h"
 
-#include "App/FirstScene.h"
+#include "App/StartLayer.h"
+#include "GameUI/Common/MainMenuReturn.h"
+#include "GameUI/Main/MainLayer.h"
+#include "Scene/SceneManager.h"
 #include "Service/MatchSound.h"
 #include "Service/PropertiesService.h"
 #include "Service/SoundService.h"
@@ -38,12 +41,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (PropertiesService::getInstance()->getIntDataForKey("useEncImage") != 0) {
         FileUtils::getInstance()->setEncryptionEnabled(true);
     }
-    // FIXME: belongs to the logo splash's construction, which does not exist yet;
-    // installed here so every button already presses with its sound.
-    SoundService::installPressSoundHook();
     // The match and its views play their effects through the sound service.
     MatchSound::setEffectPlayer([](const std::string& name) { SoundService::getInstance()->playEffect(name, false); });
-    showFirstScene();
+    // Leaving a match (exit dialog, online time-out, result dialog) returns to a new main menu.
+    MainMenuReturn::setFactory([]() -> Layer* { return MainLayer::createInstance(); });
+    // The splash installs the press sound and loads the data tables as it is built.
+    SceneManager::getInstance()->replaceScene(StartLayer::create());
     return true;
 }
 

@@ -10,7 +10,8 @@ public:
     ~GameApplication() override = default;
 
     void initGLContextAttrs() override;
-    // Opens the view (720 x 1280 design size, exact fit, 1/60 s frames) and shows the first scene.
+    // Opens the view (720 x 1280 design size, exact fit, 1/60 s frames), preloads the sounds
+    // and shows the logo splash (StartLayer).
     bool applicationDidFinishLaunching() override;
     // Stops the frame loop, then pauses sound.
     void applicationDidEnterBackground() override;

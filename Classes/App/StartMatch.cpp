@@ -155,7 +155,7 @@ private:
         text->enableOutline(Color4B(74, 52, 38, 255), 4);
         text->setPosition(280, 205);
         panel->addChild(text);
-        ControlButton* again = ControlButton::create("PLAY AGAIN", "", 30);
+        ControlButton* again = ControlButton::create("MAIN MENU", "", 30);
         again->setName("playAgainControl");
         again->setBackgroundSpriteFrameForState("Button_Green.png", ControlButton::State::Normal);
         again->setPreferredSize(Size(280, 90));
@@ -336,5 +336,6 @@ void startMatchFromOptions(const std::string& game, const std::string& players, 
     StartMatchRequest request = parseStartMatchRequest(game, players, mode, problems);
     request.autoplay = autoplay;
     for (const std::string& line : problems) log::error("%s", line.c_str());
-    startMatchAndReturnHere(request);
+    // Leaving this match goes where every match goes: the main menu the launch installed.
+    startMatch(request);
 }

@@ -1,17 +1,17 @@
 #pragma once
 // StartMatch: starting a match straight from the desktop program
-// (--start ludo|snake --players N --mode ai|local|online), before the main menu
-// and the setup screens exist.
+// (--start ludo|snake --players N --mode ai|local|online), without going
+// through the menus and the setup screens.
 //
 // It builds the four seats the way the main menu builds them for a match
 // against the computer or a local one (names "YOU", "COMPUTER"…, "PLAYER1"…,
 // the player's avatar and ball, random balls for the computer) and the way the
 // online search builds them (robots from the table, colours in turn from the
 // player's, the room of the player count), creates the game screen, hands it to
-// the match and makes it the running scene. It installs itself as the place a
-// match returns to (MainMenuReturn): leaving a match starts a fresh one with the
-// same request. Until the result dialog exists, the end of a match shows a small
-// banner ("matchOverLabel") and logs "match over: ...".
+// the match and makes it the running scene. Leaving the match goes to the main
+// menu, like any match (startMatchAndReturnHere instead starts a fresh match
+// with the same request). Until the result dialog exists, the end of a match
+// shows a small banner ("matchOverLabel") and logs "match over: ...".
 
 #include <map>
 #include <string>
@@ -51,6 +51,6 @@ GameLayer* startMatch(const StartMatchRequest& request);
 GameLayer* startMatchAndReturnHere(const StartMatchRequest& request);
 
 // The desktop program's --start: reads the values (each problem logged with its
-// fallback) and starts the match with startMatchAndReturnHere.
+// fallback) and starts the match; leaving it returns to the main menu.
 void startMatchFromOptions(const std::string& game, const std::string& players, const std::string& mode,
                            bool autoplay = false);

@@ -1,0 +1,418 @@
+#include "GameUI/Main/MainLayer.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "Data/BackgroundDao.h"
+#include "Data/BackgroundData.h"
+#include "Data/BallData.h"
+#include "Data/CountryInfo.h"
+#include "Data/UserDao.h"
+#include "GameUI/BaseLayer/GameLayer.h"
+#include "GameUI/LoginLayer/GuestDialog.h"
+#include "GameUI/LoginLayer/LoginLayer.h"
+#include "GameUI/Main/SettingDialog.h"
+#include "GameUI/SelectLayer/MultiSelectDialog.h"
+#include "GameUI/SelectLayer/SelectPlayerNumDialog.h"
+#include "GameUI/SelectLayer/SelectRoomDialog.h"
+#include "GameUI/SelectLayer/SetupNotifications.h"
+#include "Scene/SceneFactory.h"
+#include "Scene/SceneManager.h"
+#include "Scene/UiFactory.h"
+#include "Service/GameService.h"
+#include "Service/JniService.h"
+#include "Service/PlayerData.h"
+#include "Service/SoundService.h"
+#include "Service/UiService.h"
+#include "UiBase/UiBinding.h"
+#include "UiBase/UiLoader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/events/Event.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/ControlButton.h"
+
+// The theme shop comes with its own area of the game; a build without it
+// leaves the themes button without effect.
+#if __has_include("GameUI/SkinShop/SkinDialog.h")
+#include "GameUI/SkinShop/SkinDialog.h"
+#define BRACKENFOLD_HAS_SKIN_SHOP 1
+#else
+#define BRACKENFOLD_HAS_SKIN_SHOP 0
+#endif
+
+using namespace frond;
+
+namespace {
+// The asset validator loads every layout with every class of the game.
+[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
+                                                      library.registerNodeLoader("MainLayer", UiLoader<MainLayer>::loader());
+                                                  }),
+                                                  true);
+
+constexpr const char* kModeKey = "mode";
+constexpr int kIconTag = 1;
+constexpr float kClickDelay = 0.1f;
+
+constexpr const char* kLudoIn = "TlLudoIn";
+constexpr const char* kSnakeIn = "TlSnakeIn";
+constexpr const char* kLudoOut = "TlLudoOut";
+constexpr const char* kSnakeOut = "TlSnakeOut";
+
+std::string formatInt(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+// The list under `key` of a "game_start" payload, or null when it is missing or not four long.
+template <class T>
+const std::vector<T>* seatList(const setup::GameStartPayload& payload, const char* key) {
+    auto it = payload.find(key);
+    if (it == payload.end() || !it->second) return nullptr;
+    const auto* list = static_cast<const std::vector<T>*>(it->second);
+    return list->size() == setup::kSeatEntries ? list : nullptr;
+}
+}  // namespace
+
+MainLayer* MainLayer::createInstance() {
+    return dynamic_cast<MainLayer*>(SceneFactory::getLayer(
+        "MainLayer", {{"SettingDialog", UiLoader<SettingDialog>::loader()}, {"MainLayer", UiLoader<MainLayer>::loader()}}));
+}
+
+MainLayer::~MainLayer() { NotificationCenter::getInstance()->removeAllObservers(this); }
+
+bool MainLayer::init() { return UiLayer::init(); }
+
+// ============================================================================
+// Layout
+// ============================================================================
+
+ControlHandler MainLayer::onResolveControlSelector(Ref* target, const char* selectorName) {
+    if (target != this) return nullptr;
+    UI_BIND_HANDLER("onQuit", onQuit);
+    UI_BIND_HANDLER("onAddCoin", onAddCoin);
+    UI_BIND_HANDLER("onPlayVsAI", onPlayVsAI);
+    UI_BIND_HANDLER("onPlayLocalMulti", onPlayLocalMulti);
+    UI_BIND_HANDLER("onOnLineMulti", onOnLineMulti);
+    UI_BIND_HANDLER("onPlayWithFriends", onPlayWithFriends);
+    UI_BIND_HANDLER("onToLudo", onToLudo);
+    UI_BIND_HANDLER("onToSnake", onToSnake);
+    UI_BIND_HANDLER("onRate", onRate);
+    UI_BIND_HANDLER("onShare", onShare);
+    UI_BIND_HANDLER("onFBLike", onFBLike);
+    UI_BIND_HANDLER("onGameThemes", onGameThemes);
+    UI_BIND_HANDLER("onCoinSlot", onCoinSlot);
+    UI_BIND_HANDLER("onScoreRank", onScoreRank);
+    UI_BIND_HANDLER("onChangePlayerInfoControl", onChangePlayerInfoControl);
+    return nullptr;
+}
+
+bool MainLayer::onAssignLayoutMember(Ref* target, const char* memberName, Node* node) {
+    if (target != this) return false;
+    UI_BIND_MEMBER("bgSprite", Sprite*, bgSprite);
+    UI_BIND_MEMBER("upNode", Node*, upNode);
+    UI_BIND_MEMBER("middleNode", Node*, middleNode);
+    UI_BIND_MEMBER("downNode", Node*, downNode);
+    UI_BIND_MEMBER("playerCoinCountLabel", Label*, playerCoinCountLabel);
+    UI_BIND_MEMBER("playerNameLabel", Label*, playerNameLabel);
+    UI_BIND_MEMBER("playerHeadSprite", Sprite*, playerHeadSprite);
+    UI_BIND_MEMBER("playerNationIconSprite", Sprite*, playerNationIconSprite);
+    UI_BIND_MEMBER("playWithFriendsControl", ControlButton*, playWithFriendsControl);
+    UI_BIND_MEMBER("rateControl", ControlButton*, rateControl);
+    UI_BIND_MEMBER("shareControl", ControlButton*, shareControl);
+    UI_BIND_MEMBER("fbLikeControl", ControlButton*, fbLikeControl);
+    return false;
+}
+
+void MainLayer::onNodeLoaded(Node*, NodeLoader*) {
+    UiService::nodeScaleAdjust(bgSprite, false);
+    UiService::nodeScaleAdjustWithWidth(upNode);
+    UiService::nodeScaleAdjust(middleNode, true);
+    UiService::nodeScaleAdjustWithWidth(downNode);
+    // The buttons of features this version does not offer: gray, with gray icons, disabled.
+    for (ControlButton* button : {rateControl, shareControl, fbLikeControl}) {
+        if (button) UiService::setNodeToGray(button, false);
+    }
+    for (ControlButton* button : {playWithFriendsControl, rateControl, shareControl, fbLikeControl}) {
+        if (!button) continue;
+        if (Node* icon = button->getChildByTag(kIconTag)) UiService::setNodeToGray(icon, false);
+        button->setEnabled(false);
+    }
+    SoundService::getInstance()->playBackgroundMusic("bg_UI", true);
+    initUserData();
+}
+
+void MainLayer::onEnter() {
+    UiLayer::onEnter();
+    playTimeLine(gameType == EM_GAME_TYPE_SNAKE ? EM_MAINLAYER_TIMELINE_SNAKE_IN : EM_MAINLAYER_TIMELINE_LUDO_IN);
+    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
+    observeSetupNotifications(true);
+}
+
+void MainLayer::onExit() {
+    UiLayer::onExit();
+    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
+    observeSetupNotifications(false);
+}
+
+void MainLayer::observeSetupNotifications(bool observe) {
+    NotificationCenter* center = NotificationCenter::getInstance();
+    if (!observe) {
+        for (const char* name : {setup::kSelectPlayerCount, setup::kCancelSelectColor, setup::kGameStart,
+                                 UserDao::kFlushGoldNotification}) {
+            center->removeObserver(this, name);
+        }
+        return;
+    }
+    center->addObserver(this, [this](Ref* event) { setPlayerCount(event); }, setup::kSelectPlayerCount);
+    center->addObserver(this, [this](Ref* event) { cancleSelectColor(event); }, setup::kCancelSelectColor);
+    center->addObserver(this, [this](Ref* event) { gameStart(event); }, setup::kGameStart);
+    center->addObserver(this, [this](Ref* event) { flushUserGold(event); }, UserDao::kFlushGoldNotification);
+}
+
+void MainLayer::completedAnimationSequenceNamed(const char* name) {
+    if (std::strcmp(name, kLudoOut) == 0) {
+        playTimeLine(EM_MAINLAYER_TIMELINE_SNAKE_IN);
+    } else if (std::strcmp(name, kSnakeOut) == 0) {
+        playTimeLine(EM_MAINLAYER_TIMELINE_LUDO_IN);
+    } else if (std::strcmp(name, kLudoIn) == 0 || std::strcmp(name, kSnakeIn) == 0) {
+        setIsClick(false);
+    }
+}
+
+// ============================================================================
+// Game switch
+// ============================================================================
+
+void MainLayer::playTimeLine(int timeline) {
+    const char* name = timeline == EM_MAINLAYER_TIMELINE_LUDO_IN    ? kLudoIn
+                       : timeline == EM_MAINLAYER_TIMELINE_SNAKE_IN ? kSnakeIn
+                                                                    : nullptr;
+    if (!name) return;
+    setIsClick(true);
+    if (TimelineManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed(name);
+}
+
+void MainLayer::changeMode(EM_GAME_TYPE type) {
+    TimelineManager* manager = getAnimationManager();
+    setIsClick(true);
+    if (manager) manager->runAnimationsForSequenceNamed(type == EM_GAME_TYPE_LUDO ? kSnakeOut : kLudoOut);
+    gameType = type;
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey(kModeKey, type);
+    store->flush();
+}
+
+void MainLayer::onToLudo(Ref*, ControlEvent) {
+    if (isClick() || gameType != EM_GAME_TYPE_SNAKE) return;
+    changeMode(EM_GAME_TYPE_LUDO);
+}
+
+void MainLayer::onToSnake(Ref*, ControlEvent) {
+    if (isClick() || gameType != EM_GAME_TYPE_LUDO) return;
+    changeMode(EM_GAME_TYPE_SNAKE);
+}
+
+// ============================================================================
+// Profile
+// ============================================================================
+
+void MainLayer::initUserData() {
+    UserDefault* store = UserDefault::getInstance();
+    const int mode = store->getIntegerForKey(kModeKey);
+    if (mode != 0 && mode != EM_GAME_TYPE_LUDO && mode != EM_GAME_TYPE_SNAKE) {
+        log::error("MainLayer: stored mode %d is no game; showing Ludo", mode);
+    }
+    gameType = mode == EM_GAME_TYPE_SNAKE ? EM_GAME_TYPE_SNAKE : EM_GAME_TYPE_LUDO;
+    flushUserGold(nullptr);
+    const std::string head = store->getStringForKey("head");
+    if (!head.empty() && playerHeadSprite) playerHeadSprite->setSpriteFrame(head);
+    const std::string name = store->getStringForKey("name");
+    if (!name.empty() && playerNameLabel) playerNameLabel->setString(name);
+    const int nationId = store->getIntegerForKey("nationId");
+    if (nationId > 0 && playerNationIconSprite) {
+        if (CountryInfo* nation = UserDao::getInstance()->getCountryInfoById(nationId)) {
+            char frame[40];
+            std::snprintf(frame, sizeof frame, "nation_%d.png", nation->getCountryId());
+            playerNationIconSprite->setSpriteFrame(frame);
+        }
+    }
+}
+
+void MainLayer::flushUserData() { initUserData(); }
+
+void MainLayer::flushUserGold(Ref*) {
+    if (playerCoinCountLabel) playerCoinCountLabel->setString(formatInt(UserDao::getInstance()->getUserGold()));
+}
+
+void MainLayer::onChangePlayerInfoControl(Ref*, ControlEvent) {
+    if (isClick()) return;
+    GuestDialog* dialog = GuestDialog::createInstance();
+    if (!dialog) return;
+    dialog->setIsChangeScene(false);
+    // Weak: when the whole scene goes, the dialog may be destroyed after this menu.
+    WeakRef<MainLayer> menu(this);
+    dialog->setCloseCallback([menu] {
+        if (MainLayer* alive = menu.get()) alive->flushUserData();
+    });
+    SceneManager::getInstance()->addNodeToScene("GuestDialog", dialog);
+}
+
+// ============================================================================
+// Match setup
+// ============================================================================
+
+void MainLayer::onPlayVsAI(Ref*, ControlEvent) {
+    if (isClick()) return;
+    setIsClick(true);
+    gameMode = EM_GAME_MODE_VS_AI;
+    if (gameType == EM_GAME_TYPE_SNAKE) {
+        // Two seats against the computer, at once: seats 1 and 3.
+        std::vector<int> colors{0, 1, 2, 3};
+        std::vector<std::string> names{"YOU", "", "COMPUTER", ""};
+        setup::postGameStart(colors, names);
+    } else {
+        SelectPlayerNumDialog* dialog = SelectPlayerNumDialog::createInstance(EM_GAME_MODE_VS_AI, EM_GAME_TYPE_LUDO);
+        playerNumDialog = dialog;
+        SceneManager::getInstance()->addNodeToScene("SelectPlayerNumDialog", dialog);
+    }
+    setClickEnableDelay(kClickDelay);
+}
+
+void MainLayer::onPlayLocalMulti(Ref*, ControlEvent) {
+    if (isClick()) return;
+    setIsClick(true);
+    gameMode = EM_GAME_MODE_LOCAL_MULTI;
+    playerNumDialog = nullptr;
+    SceneManager::getInstance()->addNodeToScene("SelectPlayerNumDialog", MultiSelectDialog::createInstance());
+    setClickEnableDelay(kClickDelay);
+}
+
+void MainLayer::onOnLineMulti(Ref*, ControlEvent) {
+    if (isClick()) return;
+    setIsClick(true);
+    gameMode = EM_GAME_MODE_ONLINE_MULTI;
+    playerNumDialog = nullptr;
+    SceneManager* scenes = SceneManager::getInstance();
+    if (gameType == EM_GAME_TYPE_SNAKE) {
+        scenes->addNodeToScene("SelectRoomDialog",
+                               SelectRoomDialog::createInstance(2, 0, EM_GAME_TYPE_SNAKE, EM_GAME_MODE_ONLINE_MULTI));
+    } else {
+        scenes->addNodeToScene("SelectPlayerNumDialog",
+                               SelectPlayerNumDialog::createInstance(EM_GAME_MODE_ONLINE_MULTI, EM_GAME_TYPE_LUDO));
+    }
+    setClickEnableDelay(kClickDelay);
+}
+
+void MainLayer::setPlayerCount(Ref* event) {
+    auto* custom = dynamic_cast<EventCustom*>(event);
+    const int* count = custom ? static_cast<const int*>(custom->getUserData()) : nullptr;
+    if (!count) {
+        log::error("MainLayer: select_player_count without a player count; ignored");
+        return;
+    }
+    playerCount = *count;
+    if (Node* dialog = playerNumDialog.get()) dialog->setVisible(false);
+}
+
+void MainLayer::cancleSelectColor(Ref*) {
+    if (Node* dialog = playerNumDialog.get()) dialog->setVisible(true);
+}
+
+std::map<int, PlayerData*> MainLayer::buildSeats(const std::vector<int>& colors, const std::vector<std::string>& names) {
+    BackgroundDao* backgrounds = BackgroundDao::getInstance();
+    BackgroundData* theme = backgrounds->getEquipBackgroundData();
+    const int themeId = theme ? theme->getId() : 1;
+    const int ballCount = static_cast<int>(backgrounds->getBallDataByType(themeId).size());
+    BallData* equipped = backgrounds->getEquipBallData();
+    const int ballIndex = equipped ? equipped->getIndex() : 1;
+    std::string head = UserDefault::getInstance()->getStringForKey("head");
+    if (head.empty()) head = kDefaultHead;
+
+    std::map<int, PlayerData*> seats;
+    for (int i = 0; i < setup::kSeatEntries; ++i) {
+        const auto entry = static_cast<std::size_t>(i);
+        const bool playersOwn = i == 0 || gameMode == EM_GAME_MODE_LOCAL_MULTI;
+        // A theme without skins leaves the computer nothing to draw from: it plays skin 1.
+        const int ball = playersOwn ? ballIndex : (ballCount > 0 ? 1 + random::uniformInt(0, ballCount - 1) : 1);
+        seats[i + 1] = PlayerData::create(i + 1, colors[entry], names[entry], playersOwn ? head : kComputerHead, -1,
+                                          themeId, ball);
+    }
+    return seats;
+}
+
+void MainLayer::gameStart(Ref* event) {
+    auto* custom = dynamic_cast<EventCustom*>(event);
+    const auto* payload = custom ? static_cast<const setup::GameStartPayload*>(custom->getUserData()) : nullptr;
+    if (!payload) {
+        log::error("MainLayer: game_start without a payload; no match");
+        return;
+    }
+    const setup::GameStartPayload data = *payload;
+    const std::vector<int>* colors = seatList<int>(data, setup::kColorDataKey);
+    const std::vector<std::string>* names = seatList<std::string>(data, setup::kNameDataKey);
+    if (!colors || !names) {
+        log::error("MainLayer: game_start needs colorData and nameData of 4 entries each; no match");
+        return;
+    }
+    std::map<int, PlayerData*> seats = buildSeats(*colors, *names);
+
+    BackgroundDao* backgrounds = BackgroundDao::getInstance();
+    BackgroundData* theme = backgrounds->getEquipBackgroundData();
+    const int themeId = theme ? theme->getId() : 1;
+    BallData* equipped = backgrounds->getEquipBallData();
+    JniService* analytics = JniService::getInstance();
+    analytics->onEventOneByOne(3000, "theme_bg", formatInt(themeId), "", "");
+    // Without a skin in use (an incomplete table) the event names skin 0.
+    analytics->onEventOneByOne(3001, "ball_bg", formatInt(equipped ? equipped->getId() : 0), "", "");
+    const bool ludo = gameType == EM_GAME_TYPE_LUDO;
+    if (gameMode == EM_GAME_MODE_VS_AI) {
+        analytics->onEventOneByOne((ludo ? 4000 : 5000) + playerCount, ludo ? "fly_with_ai" : "snake_with_ai", "1", "",
+                                   "");
+    } else if (gameMode == EM_GAME_MODE_LOCAL_MULTI) {
+        analytics->onEventOneByOne((ludo ? 4100 : 5100) + playerCount, ludo ? "fly_with_netive" : "snake_with_netive",
+                                   "1", "", "");
+    }
+
+    GameLayer* screen = GameLayer::createInstance();
+    if (!screen) {
+        log::error("MainLayer: the game screen could not be loaded; no match");
+        return;
+    }
+    GameService::getInstance()->initGameData(gameType, gameMode, screen, playerCount, nullptr, seats);
+    SceneManager::getInstance()->replaceScene(screen);
+    // The menu is on its way out: a second "game_start" before it goes must not start another match.
+    observeSetupNotifications(false);
+}
+
+// ============================================================================
+// Other buttons
+// ============================================================================
+
+void MainLayer::onGameThemes(Ref*, ControlEvent) {
+    if (isClick()) return;
+#if BRACKENFOLD_HAS_SKIN_SHOP
+    SceneManager::getInstance()->addNodeToScene("SkinDialog", SkinDialog::createInstance());
+#else
+    log::error("MainLayer: this build has no theme shop");
+#endif
+}
+
+void MainLayer::onQuit(Ref*, ControlEvent) {
+    if (isClick()) return;
+    SceneManager::getInstance()->replaceScene(LoginLayer::createInstance());
+}
+
+// Buttons the layout shows for features this version does not offer.
+void MainLayer::onAddCoin(Ref*, ControlEvent) {}
+void MainLayer::onPlayWithFriends(Ref*, ControlEvent) {}
+void MainLayer::onRate(Ref*, ControlEvent) {}
+void MainLayer::onShare(Ref*, ControlEvent) {}
+void MainLayer::onFBLike(Ref*, ControlEvent) {}
+void MainLayer::onCoinSlot(Ref*, ControlEvent) {}
+void MainLayer::onScoreRank(Ref*, ControlEvent) {}
