@@ -1,9 +1,12 @@
-// How the setup dialogs show on phones of three shapes once they have popped in:
-// the panel centred and undistorted, the screen around it dimmed. With
-// BRACKENFOLD_SCREENSHOT_DIR set, each case also writes its picture.
+// How the setup dialogs and the search screen show on phones of three shapes:
+// each dialog's panel whole on the screen and undistorted, the screen around it
+// dimmed; the search's background covering the screen and its middle whole and
+// undistorted. With BRACKENFOLD_SCREENSHOT_DIR set, each case also writes its
+// picture (the search at four moments).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -31,6 +34,32 @@ struct Phone {
     float width, height;
 };
 
+// A node's content rectangle as it shows on the phone, in pixels (y up).
+Rect screenRect(const Node* node, View* view) {
+    const Size size = node->getContentSize();
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(size.width, 0), Vec2(0, size.height), Vec2(size.width, size.height)}) {
+        const Vec2 world = node->convertToWorldSpace(corner);
+        minX = std::min(minX, world.x * view->getScaleX());
+        maxX = std::max(maxX, world.x * view->getScaleX());
+        minY = std::min(minY, world.y * view->getScaleY());
+        maxY = std::max(maxY, world.y * view->getScaleY());
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// Shown at one scale in both directions, and whole on the screen.
+void expectUndistortedOnScreen(const Node* node, View* view, const Phone& phone) {
+    ASSERT_NE(node, nullptr);
+    const Rect shown = screenRect(node, view);
+    const Size size = node->getContentSize();
+    EXPECT_NEAR(shown.size.width / shown.size.height, size.width / size.height, 0.01f) << "stretched";
+    EXPECT_GE(shown.origin.x, -0.5f);
+    EXPECT_GE(shown.origin.y, -0.5f);
+    EXPECT_LE(shown.origin.x + shown.size.width, phone.width + 0.5f);
+    EXPECT_LE(shown.origin.y + shown.size.height, phone.height + 0.5f);
+}
+
 class SetupLook : public dialog_test::DialogTest, public testing::WithParamInterface<std::tuple<LookCase, Phone>> {};
 
 TEST_P(SetupLook, Shows) {
@@ -45,6 +74,16 @@ TEST_P(SetupLook, Shows) {
         advance(1.0f);
     }
     dialog_test::saveScreenshotIfAsked(std::string(look.name) + "_" + phone.name);
+
+    expectUndistortedOnScreen(dialog->findDescendantByName("panelBg"), view.view(), phone);
+    dialog_test::ScreenPixels pixels(view.view());
+    ASSERT_TRUE(pixels.ok());
+    const Color4B bare(70, 150, 210, 255);  // the stand-in screen beneath
+    for (auto [c, r] : {std::pair{2, 2}, std::pair{pixels.width() - 3, 2}, std::pair{2, pixels.height() - 3},
+                        std::pair{pixels.width() - 3, pixels.height() - 3}}) {
+        const Color4B seen = pixels.at(c, r);
+        EXPECT_LT(seen.r + seen.g + seen.b, (bare.r + bare.g + bare.b) * 2 / 3) << "corner " << c << "," << r;
+    }
 }
 
 const LookCase kLooks[] = {
@@ -94,6 +133,13 @@ TEST_P(SearchLook, Shows) {
     dialog_test::saveScreenshotIfAsked(base + "_coins");
     advance(0.9f);  // the pot swells, "MATCH FOUND!"
     dialog_test::saveScreenshotIfAsked(base + "_found");
+
+    expectUndistortedOnScreen(search->findDescendantByName("middleNode"), view.view(), phone);
+    const Rect background = screenRect(search->findDescendantByName("bgSprite"), view.view());
+    EXPECT_LE(background.origin.x, 0.5f);
+    EXPECT_LE(background.origin.y, 0.5f);
+    EXPECT_GE(background.origin.x + background.size.width, phone.width - 0.5f) << "the background covers the screen";
+    EXPECT_GE(background.origin.y + background.size.height, phone.height - 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Setup, SearchLook, testing::Combine(testing::Values(2, 4), testing::ValuesIn(kPhones)),
