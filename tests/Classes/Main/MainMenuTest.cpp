@@ -1,0 +1,168 @@
+// The main menu as a player meets it: the profile it shows, the game switch and
+// its timelines, the stored "mode", the gold refreshed on "flush_gold", the
+// buttons shown disabled, quitting to the login screen and editing the profile.
+
+#include <gtest/gtest.h>
+
+#include "Data/UserDao.h"
+#include "GameUI/LoginLayer/GuestDialog.h"
+#include "GameUI/LoginLayer/LoginLayer.h"
+#include "GameUI/Main/MainLayer.h"
+#include "Classes/Main/MenuFixture.h"
+
+using namespace frond;
+using menu_testing::MenuTest;
+
+namespace {
+
+class MainMenuTest : public MenuTest {
+protected:
+    // A new menu on screen, its entry timeline played to the end.
+    MainLayer* openMenu() {
+        MainLayer* menu = show(MainLayer::createInstance());
+        EXPECT_NE(menu, nullptr) << "MainLayer.ccbi did not load";
+        if (menu) advanceUntil([menu] { return !menu->isClick(); }, 2);
+        return menu;
+    }
+};
+
+TEST_F(MainMenuTest, FirstStartShowsLudoWithTheLayoutsProfile) {
+    MainLayer* menu = show(MainLayer::createInstance());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getGameType(), EM_GAME_TYPE_LUDO);
+    EXPECT_EQ(runningTimeline(menu), "TlLudoIn");
+    EXPECT_TRUE(menu->isClick()) << "locked while the entry timeline plays";
+    ASSERT_TRUE(advanceUntil([menu] { return !menu->isClick(); }, 2));
+    EXPECT_TRUE(isVisibleOnScreen(named("ludoCardSprite")));
+    EXPECT_FALSE(isVisibleOnScreen(named("snakeCardSprite")));
+    EXPECT_EQ(textOf("playerNameLabel"), "Guest");
+    EXPECT_EQ(textOf("playerCoinCountLabel"), "0");
+    EXPECT_TRUE(showsFrame(named<Sprite>("playerHeadSprite"), "AvatarHead_Default.png"));
+    EXPECT_TRUE(showsFrame(named<Sprite>("playerNationIconSprite"), "Login_NoFlag.png"));
+    EXPECT_EQ(SoundService::getInstance()->getCurrentMusicName(), "bg_UI");
+}
+
+TEST_F(MainMenuTest, TheStoredProfileIsShown) {
+    settings()->setStringForKey("head", "AvatarHead_7.png");
+    settings()->setStringForKey("name", "Zoë");
+    settings()->setIntegerForKey("nationId", 14);  // France, flag 14
+    UserDao::getInstance()->addUerGold(1250);
+    openMenu();
+    EXPECT_EQ(textOf("playerNameLabel"), "Zoë");
+    EXPECT_EQ(textOf("playerCoinCountLabel"), "1250");
+    EXPECT_TRUE(showsFrame(named<Sprite>("playerHeadSprite"), "AvatarHead_7.png"));
+    EXPECT_TRUE(showsFrame(named<Sprite>("playerNationIconSprite"), "nation_14.png"));
+}
+
+TEST_F(MainMenuTest, ANationIdNoNationHasKeepsTheLayoutsFlag) {
+    settings()->setIntegerForKey("nationId", 999);
+    openMenu();
+    EXPECT_TRUE(showsFrame(named<Sprite>("playerNationIconSprite"), "Login_NoFlag.png"));
+}
+
+TEST_F(MainMenuTest, TheGoldLabelFollowsEveryGoldChange) {
+    openMenu();
+    UserDao::getInstance()->addUerGold(500);
+    EXPECT_EQ(textOf("playerCoinCountLabel"), "500");
+    UserDao::getInstance()->addUerGold(-120);
+    EXPECT_EQ(textOf("playerCoinCountLabel"), "380");
+    // A change below zero is refused and posts nothing: the label keeps the gold.
+    UserDao::getInstance()->addUerGold(-1000);
+    EXPECT_EQ(textOf("playerCoinCountLabel"), "380");
+}
+
+TEST_F(MainMenuTest, AMenuThatLeftTheSceneNoLongerHearsGoldChanges) {
+    openMenu();
+    show(LoginLayer::createInstance());
+    step(1.0f / 60);
+    UserDao::getInstance()->addUerGold(10);  // must not reach the destroyed menu
+    EXPECT_EQ(find<MainLayer>(), nullptr);
+}
+
+TEST_F(MainMenuTest, SwitchingToSnakesAndLaddersStoresTheModeForTheNextMenu) {
+    MainLayer* menu = openMenu();
+    tapNamed("toSnakeControl");
+    EXPECT_EQ(settings()->getIntegerForKey("mode"), 2);
+    EXPECT_EQ(menu->getGameType(), EM_GAME_TYPE_SNAKE);
+    EXPECT_EQ(runningTimeline(menu), "TlLudoOut");
+    EXPECT_TRUE(menu->isClick());
+    ASSERT_TRUE(advanceUntil([menu] { return !menu->isClick(); }, 2)) << "TlLudoOut then TlSnakeIn clear the lock";
+    EXPECT_TRUE(isVisibleOnScreen(named("snakeCardSprite")));
+    EXPECT_FALSE(isVisibleOnScreen(named("ludoCardSprite")));
+
+    MainLayer* next = show(MainLayer::createInstance());
+    EXPECT_EQ(next->getGameType(), EM_GAME_TYPE_SNAKE);
+    EXPECT_EQ(runningTimeline(next), "TlSnakeIn");
+}
+
+TEST_F(MainMenuTest, GameSwitchesDoNothingWhileATimelinePlaysOrForTheGameShown) {
+    MainLayer* menu = show(MainLayer::createInstance());
+    tapNamed("toSnakeControl");  // TlLudoIn still plays
+    EXPECT_EQ(menu->getGameType(), EM_GAME_TYPE_LUDO);
+    EXPECT_EQ(settings()->getIntegerForKey("mode"), 0);
+    advanceUntil([menu] { return !menu->isClick(); }, 2);
+    tapNamed("toLudoControl");  // Ludo is shown already
+    EXPECT_FALSE(menu->isClick());
+    EXPECT_EQ(runningTimeline(menu), "");
+    EXPECT_EQ(settings()->getIntegerForKey("mode"), 0);
+}
+
+TEST_F(MainMenuTest, AStoredModeThatIsNoGameShowsLudo) {
+    settings()->setIntegerForKey("mode", 7);
+    MainLayer* menu = show(MainLayer::createInstance());
+    EXPECT_EQ(menu->getGameType(), EM_GAME_TYPE_LUDO);
+    EXPECT_TRUE(log_.contains("stored mode 7 is no game"));
+}
+
+TEST_F(MainMenuTest, FeaturesNotOfferedShowDisabledButtons) {
+    openMenu();
+    for (const char* name : {"playWithFriendsControl", "rateControl", "shareControl", "fbLikeControl"}) {
+        auto* button = named<ControlButton>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+    }
+    for (const char* name : {"playVsAIControl", "playLocalMultiControl", "onLineMultiControl", "gameThemesControl",
+                             "changePlayerInfoControl", "quitControl"}) {
+        EXPECT_TRUE(named<ControlButton>(name)->isEnabled()) << name;
+    }
+}
+
+TEST_F(MainMenuTest, QuitGoesBackToTheLoginScreen) {
+    openMenu();
+    tapNamed("quitControl");
+    step(1.0f / 60);
+    EXPECT_NE(find<LoginLayer>(), nullptr);
+    EXPECT_EQ(find<MainLayer>(), nullptr);
+}
+
+TEST_F(MainMenuTest, EditingTheProfileFromTheMenuRefreshesItWhenTheDialogCloses) {
+    MainLayer* menu = openMenu();
+    tapNamed("changePlayerInfoControl");
+    auto* dialog = find<GuestDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->getIsChangeScene());
+    advanceUntil([dialog] { return !dialog->isClick(); }, 2);
+    dialog->selectHead(dialog->getHeadCell(3));
+    dialog->getNameEditBox()->openKeyboard();
+    dialog->getNameEditBox()->insertText("Ravi");
+    dialog->getNameEditBox()->pressReturn();
+    tapNamed("continueControl");
+    step(1.0f / 60);
+    EXPECT_EQ(find<GuestDialog>(), nullptr) << "the dialog only closes";
+    EXPECT_EQ(find<MainLayer>(), menu) << "the same menu stays";
+    EXPECT_EQ(textOf("playerNameLabel"), "Ravi");
+    EXPECT_TRUE(showsFrame(named<Sprite>("playerHeadSprite"), "AvatarHead_3.png"));
+    EXPECT_EQ(settings()->getIntegerForKey("createGuest"), 1);
+}
+
+TEST_F(MainMenuTest, AProfileDialogOutlivingItsMenuDoesNotCallBackIntoIt) {
+    openMenu();
+    tapNamed("changePlayerInfoControl");
+    ASSERT_NE(find<GuestDialog>(), nullptr);
+    // The whole scene goes at once; whichever is destroyed last, nothing calls a dead menu.
+    show(LoginLayer::createInstance());
+    step(1.0f / 60);
+    EXPECT_EQ(find<MainLayer>(), nullptr);
+}
+
+}  // namespace
