@@ -4,7 +4,8 @@ result/  the victory rays and trophy, the rain cloud of a loss, the slate ribbon
          loss, stat tiles and the gold reward plate, and the parts of the firework
          armature (streaks, flashes and sparkles in six colours, the rocket trail).
 shop/    per theme a board preview (the theme's background, its squares, a ladder, a
-         snake and three of its balls) and a name plate in the game font; the pager
+         snake and three of its balls) and a name plate in the game font; every skin
+         at the size the shop shows it (the pawn pictures are 36 px); the pager
          arrows, the close button, the lock and its shade, the in-use badge, the ball
          card with its pedestal and the recessed shelf behind each pager.
 
@@ -58,6 +59,7 @@ SIZE = {
     "ball_card": (160, 200),
     "pedestal": (140, 50),
     "well": (96, 96),         # nine-slice, 32 px insets
+    "gold_pill": (96, 56),    # nine-slice, 26 px insets left and right
 }
 
 
@@ -637,6 +639,51 @@ def well():
     return c.image()
 
 
+def gold_pill():
+    """The capsule behind the gold shown in the shop (nine-slice, 26 px insets)."""
+    w, h = SIZE["gold_pill"]
+    c = Canvas(w, h, 4)
+    ctx = c.ctx
+    cv.rounded_rect(ctx, 2, 3, w - 4, h - 8, (h - 8) / 2)
+    cv.set_color(ctx, "#7A5A3A", 0.85)
+    ctx.fill_preserve()
+    ctx.set_line_width(2)
+    cv.set_color(ctx, "#FFFFFF", 0.85)
+    ctx.stroke()
+    img = c.image()
+    return cv.over(cv.shadow_layer(img, 0, 2, 1.5, 0.25), img)
+
+
+BIG_BALL = 80   # the shop's skin pictures: drawn at the size shown, not the pawn's 36 px scaled up
+
+
+def _big_gloss(img):
+    """The pawns' top highlight, in proportion to a larger ball."""
+    w, h = img.size
+    f = w / P.SIZE["pawn_ball"][0]
+    c = Canvas(w, h, 4)
+    ctx = c.ctx
+    ctx.save()
+    ctx.translate(w / 2 - 1.5 * f, h / 2 - 7.2 * f)
+    ctx.scale(1.0, 0.58)
+    cv.circle(ctx, 0, 0, 9.5 * f)
+    ctx.restore()
+    cv.linear(ctx, 0, h / 2 - 13 * f, 0, h / 2 - 2 * f, [(0, "#FFFFFF", 0.55), (1, "#FFFFFF", 0.0)])
+    ctx.fill()
+    return cv.over(img, c.image())
+
+
+def big_ball(skin):
+    """A skin as the pawns draw it (same pattern and shading), at BIG_BALL pixels. The
+    pawn renderer's supersampling and highlight are swapped for this call only."""
+    saved = pawns.SS, pawns._gloss
+    pawns.SS, pawns._gloss = 2, _big_gloss
+    try:
+        return pawns.render_ball(skin, size=(BIG_BALL, BIG_BALL))
+    finally:
+        pawns.SS, pawns._gloss = saved
+
+
 def generate():
     cv.save(rays(), RESULT, "Result_Rays.png")
     cv.save(trophy(), RESULT, "Result_Trophy.png")
@@ -652,6 +699,9 @@ def generate():
     for theme in P.THEMES:
         cv.save(preview(theme), SHOP, f"ThemesLayer_Playerground_{theme}.png")
         cv.save(name_plate(theme), SHOP, f"ThemesLayer_Text_Name_{theme}.png")
+    for theme, skins in P.BALLS.items():
+        for index, skin in enumerate(skins, start=1):
+            cv.save(big_ball(skin), SHOP, f"ThemesLayer_Ball_{theme}_{index}.png")
     cv.save(arrow(-1), SHOP, "Shop_Arrow_Left.png")
     cv.save(arrow(1), SHOP, "Shop_Arrow_Right.png")
     cv.save(close_button(), SHOP, "Shop_Close.png")
@@ -661,3 +711,4 @@ def generate():
     cv.save(ball_card(), SHOP, "Shop_BallCard.png")
     cv.save(pedestal(), SHOP, "Shop_Pedestal.png")
     cv.save(well(), SHOP, "Shop_Well.png")
+    cv.save(gold_pill(), SHOP, "Shop_GoldPill.png")

@@ -1,0 +1,309 @@
+#include "GameUI/Main/WinAndLoseDialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "Data/RoomInfo.h"
+#include "Data/UserDao.h"
+#include "GameUI/Common/MainMenuReturn.h"
+#include "Scene/SceneFactory.h"
+#include "Scene/SceneManager.h"
+#include "Scene/UiFactory.h"
+#include "Service/GameService.h"
+#include "Service/JniService.h"
+#include "Service/SoundService.h"
+#include "Service/UiService.h"
+#include "UiBase/UiBinding.h"
+#include "UiBase/UiLoader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/nodes/Armature.h"
+#include "engine/nodes/ArmatureDataManager.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/ControlButton.h"
+
+using namespace frond;
+
+namespace {
+// The asset validator loads every layout with every class of the game.
+[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
+                                                      library.registerNodeLoader("WinAndLoseDialog",
+                                                                                 UiLoader<WinAndLoseDialog>::loader());
+                                                  }),
+                                                  true);
+
+constexpr const char* kWinIn = "TlWinIn";
+constexpr const char* kWinNativeIn = "TlWinNativeIn";
+constexpr const char* kLoseIn = "TlLoseIn";
+constexpr const char* kVictoryEffect = "yx_Victory";
+constexpr const char* kFailureEffect = "yx_Failure";
+constexpr const char* kFireworkKey = "showWinParticle";
+constexpr const char* kFireworkArmature = "shengli";
+constexpr int kFireworkZ = 1000;
+constexpr int kFireworkKinds = 6;  // movements "wait_1" .. "wait_6"
+constexpr const char* kParticleNames[WinAndLoseDialog::kParticleCount] = {
+    "particle01Particle", "particle02Particle", "particle03Particle", "particle04Particle"};
+// The buttons whose titles get the dark outline.
+constexpr const char* kButtonNames[] = {"backToMenuControl"};
+}  // namespace
+
+// ---- Creation and the match's hooks -------------------------------------------------
+
+WinAndLoseDialog* WinAndLoseDialog::createInstance() {
+    return dynamic_cast<WinAndLoseDialog*>(
+        SceneFactory::getLayer(kLayoutFile, "WinAndLoseDialog", UiLoader<WinAndLoseDialog>::loader()));
+}
+
+void WinAndLoseDialog::installAsResultDialog() {
+    ResultDialogHooks hooks;
+    hooks.open = [](const MatchOutcome& outcome) {
+        WinAndLoseDialog* dialog = createInstance();
+        if (!dialog) {
+            log::error("WinAndLoseDialog: the result dialog could not be loaded; the result is not shown");
+            return;
+        }
+        dialog->showDialog(outcome.won, outcome.notLocal, outcome.room, outcome.place);
+        if (outcome.hidden) dialog->hide();
+        SceneManager::getInstance()->addNodeToScene("WinAndLoseDialog", dialog);
+    };
+    hooks.showOpened = [] {
+        WinAndLoseDialog* dialog = SceneManager::getInstance()->isNodeAlreadyAdded<WinAndLoseDialog>();
+        if (!dialog) return false;
+        dialog->show();
+        return true;
+    };
+    GameService::getInstance()->setResultDialogHooks(std::move(hooks));
+}
+
+WinAndLoseDialog::WinAndLoseDialog() = default;
+
+WinAndLoseDialog::~WinAndLoseDialog() {
+    if (armatureRegistered_) ArmatureDataManager::getInstance()->removeArmatureFileInfo(kArmatureFile);
+    idleFireworks.clear();
+    activeFireworks.clear();
+}
+
+bool WinAndLoseDialog::init() { return UiDialog::init(); }
+
+void WinAndLoseDialog::onEnter() {
+    UiDialog::onEnter();
+    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
+    if (fanfarePending_ && isVisible()) {
+        fanfarePending_ = false;
+        SoundService::getInstance()->playEffect(kVictoryEffect, false);
+    }
+}
+
+void WinAndLoseDialog::onExit() {
+    UiDialog::onExit();
+    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
+}
+
+// ---- Layout ------------------------------------------------------------------------
+
+ControlHandler WinAndLoseDialog::onResolveControlSelector(Ref* target, const char* selectorName) {
+    if (target != this) return nullptr;
+    UI_BIND_HANDLER("onBackToMenu", onBackToMenu);
+    UI_BIND_HANDLER("onShare", onShare);
+    return nullptr;
+}
+
+bool WinAndLoseDialog::onAssignLayoutMember(Ref* target, const char* memberName, Node* node) {
+    if (target != this) return false;
+    UI_BIND_MEMBER("winTimesCountLabel", Label*, winCountLabel);
+    UI_BIND_MEMBER("loseTimesCountLabel", Label*, loseCountLabel);
+    UI_BIND_MEMBER("winCoinCountLabel", Label*, coinLabel);
+    UI_BIND_MEMBER("fireworksNode", Node*, fireworksNode);
+    UI_BIND_MEMBER("particle01Particle", ParticleSystem*, particles[0]);
+    UI_BIND_MEMBER("particle02Particle", ParticleSystem*, particles[1]);
+    UI_BIND_MEMBER("particle03Particle", ParticleSystem*, particles[2]);
+    UI_BIND_MEMBER("particle04Particle", ParticleSystem*, particles[3]);
+    UI_BIND_MEMBER("winTitleLabel", Label*, winTitleLabel);
+    return false;
+}
+
+void WinAndLoseDialog::onNodeLoaded(Node*, NodeLoader*) {
+    const char* required[] = {"winTimesCountLabel", "loseTimesCountLabel", "winCoinCountLabel", "fireworksNode"};
+    for (const char* name : required) {
+        if (getNodeMap().find(name) == getNodeMap().end()) log::error("WinAndLoseDialog: the layout has no \"%s\"", name);
+    }
+    for (int i = 0; i < kParticleCount; ++i) {
+        if (!particles[i]) {
+            log::error("WinAndLoseDialog: the layout has no particle system \"%s\"", kParticleNames[i]);
+            continue;
+        }
+        UiService::resetParticles(particles[i]);
+        particles[i]->stopSystem();
+    }
+    armatureRegistered_ = ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile);
+    for (const char* name : kButtonNames) {
+        if (auto* button = dynamic_cast<ControlButton*>(findDescendantByName(name))) UiService::setLabelOutLine(button);
+    }
+}
+
+// Timeline ends change nothing here.
+void WinAndLoseDialog::completedAnimationSequenceNamed(const char*) {}
+
+void WinAndLoseDialog::playTimeline(const char* name) {
+    if (TimelineManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed(name);
+}
+
+void WinAndLoseDialog::setNumber(Label* label, int value) {
+    if (label) label->setString(std::to_string(value));
+}
+
+// ---- The result --------------------------------------------------------------------
+
+void WinAndLoseDialog::showDialog(bool won, bool notLocal, RoomInfo* room, int place) {
+    if (recorded_) {
+        log::error("WinAndLoseDialog: showDialog called again; the result was already recorded");
+        return;
+    }
+    recorded_ = true;
+    if (won) {
+        showWin(notLocal, room, place);
+    } else {
+        showLoss();
+    }
+}
+
+void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place) {
+    playTimeline(kWinIn);
+    JniService::getInstance()->onEventOneByOne(6000, "win", "1", "", "");
+    for (ParticleSystem* system : particles) UiService::resetParticles(system);
+    const int wins = UserDao::getInstance()->win(1);
+    const int losses = UserDefault::getInstance()->getIntegerForKey(kLoseNumKey);
+    setNumber(winCountLabel, wins);
+    setNumber(loseCountLabel, losses);
+
+    SoundService* sound = SoundService::getInstance();
+    if (room) {
+        int prize = 0;
+        if (place == 1) {
+            prize = room->getAdd();
+            // The fanfare waits until the dialog is on screen: a first place of four
+            // players stays hidden until the second player finishes (show()).
+            fanfarePending_ = true;
+        } else if (place == 2) {
+            sound->playEffect(kVictoryEffect, false);
+            prize = room->getAdd() / 3;
+        }
+        if (winTitleLabel && room->getPlayerCount() == 4) winTitleLabel->setString(place == 2 ? "2ND PLACE!" : "1ST PLACE!");
+        setNumber(coinLabel, prize);
+        UserDao::getInstance()->addUerGold(prize);
+        JniService::getInstance()->onEventDiamondByOther(4, prize);
+    } else if (notLocal) {
+        sound->playEffect(kVictoryEffect, false);
+        setNumber(coinLabel, kComputerPrize);
+        UserDao::getInstance()->addUerGold(kComputerPrize);
+        JniService::getInstance()->onEventDiamondByOther(4, kComputerPrize);
+    } else {
+        sound->playEffect(kVictoryEffect, false);
+        playTimeline(kWinNativeIn);
+        if (winTitleLabel) winTitleLabel->setString("VICTORY!");
+        setNumber(coinLabel, 0);
+    }
+    showWinParticle(0);
+    startFireworks();
+}
+
+void WinAndLoseDialog::showLoss() {
+    playTimeline(kLoseIn);
+    SoundService::getInstance()->playEffect(kFailureEffect, false);
+    JniService::getInstance()->onEventOneByOne(6001, "lose", "1", "", "");
+    UserDefault* store = UserDefault::getInstance();
+    const int wins = store->getIntegerForKey(UserDao::kWinNumKey);
+    const int losses = store->getIntegerForKey(kLoseNumKey) + 1;
+    setNumber(coinLabel, 0);
+    setNumber(winCountLabel, wins);
+    setNumber(loseCountLabel, losses);
+    store->setIntegerForKey(kLoseNumKey, losses);
+    store->flush();
+}
+
+void WinAndLoseDialog::show() {
+    showWinParticle(0);
+    startFireworks();
+    setVisible(true);
+    playTimeline(kWinIn);
+    fanfarePending_ = false;
+    SoundService::getInstance()->playEffect(kVictoryEffect, false);
+}
+
+void WinAndLoseDialog::hide() {
+    stopFireworks();
+    setVisible(false);
+}
+
+// ---- Fireworks ---------------------------------------------------------------------
+
+void WinAndLoseDialog::startFireworks() {
+    schedule([this](float dt) { showWinParticle(dt); }, kFireworkInterval, kFireworkKey);
+}
+
+void WinAndLoseDialog::stopFireworks() { unschedule(kFireworkKey); }
+
+void WinAndLoseDialog::showWinParticle(float) {
+    if (!fireworksNode) return;
+    const Size area = fireworksNode->getContentSize();
+    const int bursts = random::uniformInt(1, 3);
+    for (int n = 0; n < bursts; ++n) {
+        const int kind = random::uniformInt(1, kFireworkKinds);
+        // At least 1 on both axes, also for an area narrower than 2 points.
+        const float x = std::max(1.0f, static_cast<float>(static_cast<int>(random::uniformFloat(0, 1) * (area.width - 1) + 1)));
+        const float y = std::max(1.0f, static_cast<float>(static_cast<int>(random::uniformFloat(0, 1) * (area.height - 1) + 1)));
+        char movement[16];
+        std::snprintf(movement, sizeof movement, "wait_%d", kind);
+        if (idleFireworks.empty()) {
+            Armature* firework = Armature::create(kFireworkArmature);
+            if (!firework) return;
+            firework->getAnimation()->setMovementEventCallFunc(
+                [this](Armature* armature, MovementEventType type, const std::string& id) {
+                    animationEvent(armature, type, id);
+                });
+            firework->getAnimation()->play(movement);
+            firework->setAnchorPoint(Vec2(0.5f, 0.0f));
+            firework->setPosition(x, y);
+            fireworksNode->addChild(firework, kFireworkZ);
+            activeFireworks.emplace_back(firework);
+        } else {
+            RefPtr<Armature> firework = idleFireworks.back();
+            idleFireworks.pop_back();
+            firework->setVisible(true);
+            firework->setPosition(x, y);
+            firework->getAnimation()->play(movement);
+            activeFireworks.push_back(firework);
+        }
+    }
+}
+
+void WinAndLoseDialog::animationEvent(Armature* armature, MovementEventType type, const std::string&) {
+    if (type != MovementEventType::Complete && type != MovementEventType::LoopComplete) return;
+    const auto it = std::find_if(activeFireworks.begin(), activeFireworks.end(),
+                                 [armature](const RefPtr<Armature>& a) { return a.get() == armature; });
+    if (it == activeFireworks.end()) return;
+    armature->getAnimation()->stop();
+    armature->setVisible(false);
+    idleFireworks.push_back(*it);
+    activeFireworks.erase(it);
+}
+
+// ---- Buttons -----------------------------------------------------------------------
+
+void WinAndLoseDialog::onBackToMenu(Ref*, ControlEvent) {
+    if (isClick()) return;
+    setIsClick(true);
+    stopFireworks();
+    Layer* mainMenu = MainMenuReturn::createMainMenu();
+    // The new scene is requested before the match is cleared: clearing drops the
+    // match's hold on the game screen, which must still be the running scene then.
+    SceneManager::getInstance()->replaceScene(mainMenu);
+    GameService::getInstance()->clear();
+    // Nothing to return to (logged): the match is over all the same; the dialog goes.
+    if (!mainMenu) removeFromParent();
+}
+
+void WinAndLoseDialog::onShare(Ref*, ControlEvent) {}

@@ -1,0 +1,53 @@
+#include "GameUI/SkinShop/BallSkinCell.h"
+
+#include <cstdio>
+
+#include "Data/BallData.h"
+#include "Scene/SceneFactory.h"
+#include "Scene/UiFactory.h"
+#include "UiBase/UiBinding.h"
+#include "UiBase/UiLoader.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+
+using namespace frond;
+
+namespace {
+// The asset validator loads every layout with every class of the game.
+[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
+                                                      library.registerNodeLoader("ThemeBallCell",
+                                                                                 UiLoader<BallSkinCell>::loader());
+                                                  }),
+                                                  true);
+}  // namespace
+
+BallSkinCell* BallSkinCell::createInstance(BallData* ball) {
+    auto* cell =
+        dynamic_cast<BallSkinCell*>(SceneFactory::getLayer(kLayoutFile, "ThemeBallCell", UiLoader<BallSkinCell>::loader()));
+    if (cell) cell->initWithData(ball);
+    return cell;
+}
+
+void BallSkinCell::initWithData(BallData* ball) {
+    if (!ball) return;
+    if (ballNameLabel) ballNameLabel->setString(ball->getBallName());
+    char frame[64];
+    std::snprintf(frame, sizeof frame, "LudoPawn_%d_%d.png", ball->getBallType(), ball->getIndex());
+    if (ballIconSprite) ballIconSprite->setSpriteFrame(std::string(frame));
+    std::snprintf(frame, sizeof frame, "ThemesLayer_Ball_%d_%d.png", ball->getBallType(), ball->getIndex());
+    const bool preview = ballPreviewSprite && SpriteFrameCache::getInstance()->getSpriteFrameByName(frame) &&
+                         ballPreviewSprite->setSpriteFrame(std::string(frame));
+    if (ballPreviewSprite) ballPreviewSprite->setVisible(preview);
+    if (ballIconSprite) ballIconSprite->setVisible(!preview);
+}
+
+ControlHandler BallSkinCell::onResolveControlSelector(Ref*, const char*) { return nullptr; }
+
+bool BallSkinCell::onAssignLayoutMember(Ref* target, const char* memberName, Node* node) {
+    if (target != this) return false;
+    UI_BIND_MEMBER("ballNameLabel", Label*, ballNameLabel);
+    UI_BIND_MEMBER("ballIconSprite", Sprite*, ballIconSprite);
+    UI_BIND_MEMBER("ballPreviewSprite", Sprite*, ballPreviewSprite);
+    return false;
+}

@@ -1,0 +1,133 @@
+#pragma once
+// What the result dialog and shop tests share (the shop tests include it too):
+// a fresh player profile in a new data folder with the shipped tables, the
+// silent audio backend so effects can be seen playing, and a record of the
+// analytics the dialogs send.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/BackgroundDao.h"
+#include "Data/BackgroundData.h"
+#include "Data/BallData.h"
+#include "Data/CsvFileStream.h"
+#include "Data/UserDao.h"
+#include "Service/Bridge/DesktopBridge.h"
+#include "Service/JniService.h"
+#include "Service/SoundService.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+
+namespace profile_scene {
+
+// A first start: empty stored settings and freshly loaded tables (no run-time flags).
+class FreshProfile {
+public:
+    FreshProfile() {
+        char pattern[] = "/tmp/brackenfold-result-shop-XXXXXX";
+        if (const char* made = mkdtemp(pattern)) dir_ = made;
+        previousDir_ = frond::FileUtils::getInstance()->getWritablePath();
+        frond::FileUtils::getInstance()->setWritablePath(dir_);
+        frond::UserDefault::destroyInstance();
+        BackgroundDao::destroyInstance();
+        CsvFileStream::getInstance()->init();
+        frond::NotificationCenter::getInstance()->addObserver(
+            this, [this](frond::Ref*) { ++goldPosts; }, UserDao::kFlushGoldNotification);
+    }
+    ~FreshProfile() {
+        frond::NotificationCenter::getInstance()->removeAllObservers(this);
+        BackgroundDao::destroyInstance();
+        frond::UserDefault::destroyInstance();
+        CsvFileStream::getInstance()->init();
+        frond::FileUtils::getInstance()->setWritablePath(previousDir_);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    FreshProfile(const FreshProfile&) = delete;
+    FreshProfile& operator=(const FreshProfile&) = delete;
+
+    static int stored(const char* key) { return frond::UserDefault::getInstance()->getIntegerForKey(key); }
+    static void store(const char* key, int value) { frond::UserDefault::getInstance()->setIntegerForKey(key, value); }
+    static int gold() { return UserDao::getInstance()->getUserGold(); }
+    // Sets the gold without the notice (as if it had been there at start).
+    static void setGold(int value) { store(UserDao::kGoldKey, value); }
+
+    static BackgroundData* theme(int id) {
+        for (BackgroundData* t : BackgroundDao::getInstance()->getAllBaskgroundData()) {
+            if (t->getId() == id) return t;
+        }
+        return nullptr;
+    }
+    static BallData* ball(int themeId, int index) {
+        for (BallData* b : BackgroundDao::getInstance()->getBallDataByType(themeId)) {
+            if (b->getIndex() == index) return b;
+        }
+        return nullptr;
+    }
+
+    int goldPosts = 0;  // "flush_gold" notices since the profile was made
+
+private:
+    std::string dir_;
+    std::string previousDir_;
+};
+
+// The analytics the game sends, as the desktop stand-in of the Java part hears them.
+struct Analytics {
+    std::vector<int> events;                 // ids of onEventNew
+    std::vector<std::string> goldEvents;     // onEvent: "<kind>:<amount>:<label>"
+};
+
+class RecordingBridge : public DesktopBridge {
+public:
+    explicit RecordingBridge(Analytics& sent) : sent_(sent) {}
+    bool onEventNew(int id, const std::string&) override {
+        sent_.events.push_back(id);
+        return true;
+    }
+    bool onEvent(float amount, const std::string& label, int kind) override {
+        sent_.goldEvents.push_back(std::to_string(kind) + ":" + std::to_string(static_cast<int>(amount)) + ":" + label);
+        return true;
+    }
+
+private:
+    Analytics& sent_;
+};
+
+// Records analytics and plays effects on the silent backend while alive.
+class RecordedServices {
+public:
+    RecordedServices() {
+        frond::AudioEngine::end();
+        frond::AudioEngine::setBackendChoice(frond::AudioBackendChoice::Silent);
+        SoundService::getInstance()->resetState();
+        JniService::getInstance()->setBackend(std::make_unique<RecordingBridge>(analytics));
+    }
+    ~RecordedServices() {
+        JniService::getInstance()->setBackend(std::make_unique<DesktopBridge>());
+        SoundService::getInstance()->resetState();
+        frond::AudioEngine::end();
+        frond::AudioEngine::setBackendChoice(frond::AudioBackendChoice::Automatic);
+    }
+    RecordedServices(const RecordedServices&) = delete;
+    RecordedServices& operator=(const RecordedServices&) = delete;
+
+    // The effect (short name) is playing now.
+    static bool playing(const std::string& effect) {
+        for (const auto& [path, record] : SoundService::getInstance()->getPlayingEffects()) {
+            if (path.find("/" + effect + ".") != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    Analytics analytics;
+};
+
+}  // namespace profile_scene
