@@ -133,6 +133,11 @@ void MultiSelectDialog::onNodeLoaded(Node*, NodeLoader*) {
     threePlayerColors = {0, 1, 2, 3};
     playerCount = 2;
     createEditBox();
+    // The boxes of the veiled seating wait until it is chosen, as after onChoice2p.
+    for (std::size_t k = 0; k < twoNameNodes.size(); ++k) {
+        const Scale9Sprite* cover = seatingCovers[k / 2];
+        setBoxEnabled(twoNameNodes[k], !(cover && cover->isVisible()));
+    }
 }
 
 void MultiSelectDialog::completedAnimationSequenceNamed(const char* name) {

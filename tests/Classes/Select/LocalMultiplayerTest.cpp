@@ -54,6 +54,8 @@ protected:
 TEST_F(LocalMultiplayerTest, PlayRightAwayGivesTwoDefaultPlayersOnSeatsOneAndThree) {
     openDialog();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(box("Player2_1NameNode")->isEnabled());
+    EXPECT_FALSE(box("Player2_3NameNode")->isEnabled()) << "the veiled seating's boxes wait";
     const GameStart start = play();
     EXPECT_EQ(start.names, (std::vector<std::string>{"PLAYER1", "", "PLAYER2", ""}));
     EXPECT_EQ(start.colors, (std::vector<int>{0, 1, 2, 3})) << "seat 1 colour 0, seat 3 colour 2";
