@@ -17,6 +17,7 @@
 #include "GameUI/SelectLayer/SelectPlayerNumDialog.h"
 #include "GameUI/SelectLayer/SelectRoomDialog.h"
 #include "GameUI/SelectLayer/SetupNotifications.h"
+#include "GameUI/SkinShop/SkinDialog.h"
 #include "Scene/SceneFactory.h"
 #include "Scene/SceneManager.h"
 #include "Scene/UiFactory.h"
@@ -35,15 +36,6 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
-
-// The theme shop comes with its own area of the game; a build without it
-// leaves the themes button without effect.
-#if __has_include("GameUI/SkinShop/SkinDialog.h")
-#include "GameUI/SkinShop/SkinDialog.h"
-#define BRACKENFOLD_HAS_SKIN_SHOP 1
-#else
-#define BRACKENFOLD_HAS_SKIN_SHOP 0
-#endif
 
 using namespace frond;
 
@@ -396,11 +388,7 @@ void MainLayer::gameStart(Ref* event) {
 
 void MainLayer::onGameThemes(Ref*, ControlEvent) {
     if (isClick()) return;
-#if BRACKENFOLD_HAS_SKIN_SHOP
     SceneManager::getInstance()->addNodeToScene("SkinDialog", SkinDialog::createInstance());
-#else
-    log::error("MainLayer: this build has no theme shop");
-#endif
 }
 
 void MainLayer::onQuit(Ref*, ControlEvent) {

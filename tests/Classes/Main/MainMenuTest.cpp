@@ -8,6 +8,7 @@
 #include "GameUI/LoginLayer/GuestDialog.h"
 #include "GameUI/LoginLayer/LoginLayer.h"
 #include "GameUI/Main/MainLayer.h"
+#include "GameUI/SkinShop/SkinDialog.h"
 #include "Classes/Main/MenuFixture.h"
 
 using namespace frond;
@@ -125,6 +126,13 @@ TEST_F(MainMenuTest, FeaturesNotOfferedShowDisabledButtons) {
                              "changePlayerInfoControl", "quitControl"}) {
         EXPECT_TRUE(named<ControlButton>(name)->isEnabled()) << name;
     }
+}
+
+TEST_F(MainMenuTest, TheThemesButtonOpensTheThemeShopOverTheMenu) {
+    MainLayer* menu = openMenu();
+    tapNamed("gameThemesControl");
+    EXPECT_NE(find<SkinDialog>(), nullptr);
+    EXPECT_EQ(find<MainLayer>(), menu);
 }
 
 TEST_F(MainMenuTest, QuitGoesBackToTheLoginScreen) {
