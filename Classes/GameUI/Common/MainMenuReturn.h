@@ -2,8 +2,7 @@
 // MainMenuReturn: the one "back to the main menu" step of the game. Leaving a
 // match (the exit dialog's confirm, the online time-out) and SceneManager's
 // popScene all build the screen to return to here, so they leave the same way.
-// The main menu installs its factory once it exists; until then the desktop
-// program's direct match start installs one that returns to its starting point.
+// The launch installs the main menu's factory (GameApplication).
 
 #include <functional>
 
