@@ -3,6 +3,7 @@
 #include "App/StartLayer.h"
 #include "GameUI/Common/MainMenuReturn.h"
 #include "GameUI/Main/MainLayer.h"
+#include "GameUI/Main/WinAndLoseDialog.h"
 #include "Scene/SceneManager.h"
 #include "Service/MatchSound.h"
 #include "Service/PropertiesService.h"
@@ -45,6 +46,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     MatchSound::setEffectPlayer([](const std::string& name) { SoundService::getInstance()->playEffect(name, false); });
     // Leaving a match (exit dialog, online time-out, result dialog) returns to a new main menu.
     MainMenuReturn::setFactory([]() -> Layer* { return MainLayer::createInstance(); });
+    // Every match the menus start ends in the result dialog.
+    WinAndLoseDialog::installAsResultDialog();
     // The splash installs the press sound and loads the data tables as it is built.
     SceneManager::getInstance()->replaceScene(StartLayer::create());
     return true;

@@ -3,7 +3,8 @@
 // Snakes-and-Ladders match against the computer starts and is left through the
 // exit dialog back to a fresh menu; the next start, with the same data folder,
 // goes from the splash straight to the main menu and starts a Ludo match
-// through the number and colour dialogs.
+// through the number and colour dialogs. A match started from the menu is also
+// played to its end, through the result dialog back to the menu.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,26 @@ TEST_F(MenuEndToEnd, AFirstStartMakesAProfileAndLaterStartsGoStraightToTheMenu) 
     ASSERT_EQ(next.exitCode, 0) << tail(next.output);
     EXPECT_NE(next.output.find("passed ("), std::string::npos);
     EXPECT_NE(analytics().find("\"id\":4002,\"text\":\"fly_with_ai,1,,\""), std::string::npos) << analytics();
+}
+
+// A whole Snakes-and-Ladders match against the computer, started from the menu:
+// seat 1 throws whenever it may (a throw it may not make is ignored) until the
+// result dialog shows; its button leads back to a new menu.
+TEST_F(MenuEndToEnd, AMatchStartedFromTheMenuEndsInTheResultDialogAndReturnsToTheMenu) {
+    std::string script = "wait-visible loginAsControl 10\nwait-timeline loginAsControl TlLoginIn\ntap loginAsControl\n"
+                         "wait-timeline continueControl TlGuestProfileIn\ntap continueControl\n"
+                         "wait-visible playVsAIControl 5\nwait-timeline playVsAIControl TlLudoIn\n"
+                         "tap toSnakeControl\nwait-timeline playVsAIControl TlSnakeIn 5\ntap playVsAIControl\n"
+                         "wait-visible throwPublicControl 10\n";
+    for (int turn = 0; turn < 1500; ++turn) script += "tap throwPublicControl\nwait 2\n";
+    script += "wait-visible backToMenuControl 60\nwait 2\ntap backToMenuControl\nwait-visible playVsAIControl 10\n";
+    const ProgramRun run = play("match.script", script.c_str());
+    ASSERT_EQ(run.exitCode, 0) << tail(run.output);
+    // Someone reached square 100, and the result was recorded (a win or a loss).
+    EXPECT_NE(run.output.find("move to target 100"), std::string::npos);
+    EXPECT_TRUE(analytics().find("\"id\":6000") != std::string::npos ||
+                analytics().find("\"id\":6001") != std::string::npos)
+        << analytics();
 }
 
 }  // namespace
