@@ -13,17 +13,15 @@
 #include "Data/UserDao.h"
 #include "GameUI/BaseLayer/GameLayer.h"
 #include "GameUI/Common/MainMenuReturn.h"
+#include "GameUI/Main/WinAndLoseDialog.h"
 #include "Scene/SceneManager.h"
 #include "Service/GameService.h"
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
-#include "UiBase/UiDialog.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/nodes/Label.h"
-#include "engine/nodes/Scale9Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/UserDefault.h"
@@ -35,7 +33,6 @@ namespace {
 
 constexpr const char* kDefaultHead = "AvatarHead_Default.png";
 constexpr const char* kComputerHead = "AvatarHead_0.png";
-constexpr int kBannerZ = 200;
 
 // ---- Seats ------------------------------------------------------------------------
 
@@ -115,65 +112,9 @@ std::map<int, PlayerData*> onlineSeats(const StartMatchRequest& r, const Profile
 
 // ---- End of a match ---------------------------------------------------------------
 
-// Until the result dialog exists: a panel over the screen saying who won, and a
-// button that leaves the match the way the result dialog will.
-class MatchEndBanner : public UiDialog {
-public:
-    static MatchEndBanner* create(const std::string& message) {
-        auto* banner = new MatchEndBanner();
-        if (!banner->init() || !banner->build(message)) {
-            delete banner;
-            return nullptr;
-        }
-        banner->autorelease();
-        return banner;
-    }
-
-private:
-    bool build(const std::string& message) {
-        setName("matchEndBanner");
-        const Size win = Director::getInstance()->getWinSize();
-        auto* dimmer = LayerColor::create(Color4B(20, 14, 30, 150), win.width, win.height);
-        addChild(dimmer, 0, 2);
-        auto* panel = Node::create();
-        panel->setContentSize(Size(560, 320));
-        panel->setAnchorPoint(Vec2(0.5f, 0.5f));
-        panel->setPosition(win.width / 2, win.height / 2);
-        addChild(panel, 1, 1);
-        if (Scale9Sprite* back = Scale9Sprite::createWithSpriteFrameName("Dialog_Panel.png")) {
-            back->setInsetLeft(48);
-            back->setInsetRight(48);
-            back->setInsetTop(48);
-            back->setInsetBottom(48);
-            back->setPreferredSize(Size(560, 320));
-            back->setPosition(280, 160);
-            panel->addChild(back);
-        }
-        Label* text = Label::createWithTTF(message, "", 44);
-        text->setName("matchOverLabel");
-        text->setColor(Color3B(255, 255, 255));
-        text->enableOutline(Color4B(74, 52, 38, 255), 4);
-        text->setPosition(280, 205);
-        panel->addChild(text);
-        ControlButton* again = ControlButton::create("MAIN MENU", "", 30);
-        again->setName("playAgainControl");
-        again->setBackgroundSpriteFrameForState("Button_Green.png", ControlButton::State::Normal);
-        again->setPreferredSize(Size(280, 90));
-        again->setPosition(280, 84);
-        again->addTargetWithActionForControlEvents(
-            this, [](Ref*, ControlEvent) { leaveMatch(); }, ControlEvent::TouchUpInside);
-        panel->addChild(again);
-        return true;
-    }
-
-    static void leaveMatch() {
-        if (Layer* next = MainMenuReturn::createMainMenu()) SceneManager::getInstance()->replaceScene(next);
-        GameService::getInstance()->clear();
-    }
-};
-
-// Marks the end of a match: one log line and the banner. Registered after the
-// match's own "game_over" observer, so the outcome is already recorded.
+// Marks the end of a match with one log line (the result dialog shows it).
+// Registered after the match's own "game_over" observer, so the outcome is
+// already recorded.
 void onGameOver(Ref*) {
     GameService* game = GameService::getInstance();
     if (!game->getIsRunning() || !game->isDecided() || game->getOutcomes().empty()) return;
@@ -182,13 +123,6 @@ void onGameOver(Ref*) {
     const std::string winner = finished ? finished->getName() : "";
     log::info("match over: won=%d place=%d seat=%d winner=%s", outcome.won ? 1 : 0, outcome.place,
               game->getCurPlayerNum(), winner.c_str());
-    std::string message;
-    if (game->getGameMode() == EM_GAME_MODE_LOCAL_MULTI) message = winner + " WINS!";
-    else if (outcome.won) message = outcome.place == 2 ? "2ND PLACE!" : "YOU WIN!";
-    else message = "YOU LOSE";
-    if (MatchEndBanner* banner = MatchEndBanner::create(message)) {
-        if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(banner, kBannerZ);
-    }
 }
 
 int gameOverWatcher;  // the observer's identity in the notification centre
@@ -314,6 +248,7 @@ GameLayer* startMatch(const StartMatchRequest& request) {
     RoomInfo* room = request.mode == EM_GAME_MODE_ONLINE_MULTI
                          ? UserDao::getInstance()->getRoomInfo(request.players, request.roomIndex)
                          : nullptr;
+    WinAndLoseDialog::installAsResultDialog();
     GameService::getInstance()->initGameData(request.type, request.mode, screen, request.players, room, seats);
     NotificationCenter* center = NotificationCenter::getInstance();
     center->removeObserver(&gameOverWatcher, "game_over");

@@ -10,8 +10,8 @@
 // player's, the room of the player count), creates the game screen, hands it to
 // the match and makes it the running scene. Leaving the match goes to the main
 // menu, like any match (startMatchAndReturnHere instead starts a fresh match
-// with the same request). Until the result dialog exists, the end of a match
-// shows a small banner ("matchOverLabel") and logs "match over: ...".
+// with the same request). The match ends with the result dialog, which it
+// installs, and a log line "match over: ...".
 
 #include <map>
 #include <string>

@@ -232,11 +232,11 @@ def result_layout():
         node("ParticleSystem", "particle04Particle", [360, 1330], file="particles/ResultConfettiMiddle.json"),
     ]
     pop = [win_group, lose_group, ribbon, card, back] + confetti
-    dimmer_keys = {t: {"opacity": [k(0, 0), k(0.3, 200)]} for t in (WIN_IN, NATIVE_IN, LOSE_IN)}
+    dimmer_keys = {t: {"opacity": [k(0, 0), k(0.3, 225)]} for t in (WIN_IN, NATIVE_IN, LOSE_IN)}
     # Fireworks launch from this area, behind everything else of the panel, and burst
     # up to 420 points above their launch point.
     fireworks = node("Node", "fireworksNode", [40, 560], size=[640, 420])
-    root = dialog_root("WinAndLoseDialog", 200, dimmer_keys, pop, panel_extra=[fireworks])
+    root = dialog_root("WinAndLoseDialog", 225, dimmer_keys, pop, panel_extra=[fireworks])
     with_keys(root, result_keys())
     timelines = [
         {"name": WIN_IN, "duration": IN_SECONDS, "next": WIN_LOOP},
