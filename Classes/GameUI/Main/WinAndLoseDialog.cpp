@@ -35,6 +35,7 @@ namespace {
                                                   }),
                                                   true);
 
+constexpr const char* kModule = "Classes/GameUI/Main/WinAndLoseDialog";  // names the source in log lines
 constexpr const char* kWinIn = "TlWinIn";
 constexpr const char* kWinNativeIn = "TlWinNativeIn";
 constexpr const char* kLoseIn = "TlLoseIn";
@@ -62,7 +63,7 @@ void WinAndLoseDialog::installAsResultDialog() {
     hooks.open = [](const MatchOutcome& outcome) {
         WinAndLoseDialog* dialog = createInstance();
         if (!dialog) {
-            log::error("WinAndLoseDialog: the result dialog could not be loaded; the result is not shown");
+            log::error("%s: the result dialog could not be loaded; the result is not shown", kModule);
             return;
         }
         dialog->showDialog(outcome.won, outcome.notLocal, outcome.room, outcome.place);
@@ -128,11 +129,11 @@ bool WinAndLoseDialog::onAssignLayoutMember(Ref* target, const char* memberName,
 void WinAndLoseDialog::onNodeLoaded(Node*, NodeLoader*) {
     const char* required[] = {"winTimesCountLabel", "loseTimesCountLabel", "winCoinCountLabel", "fireworksNode"};
     for (const char* name : required) {
-        if (getNodeMap().find(name) == getNodeMap().end()) log::error("WinAndLoseDialog: the layout has no \"%s\"", name);
+        if (getNodeMap().find(name) == getNodeMap().end()) log::error("%s: the layout has no \"%s\"", kModule, name);
     }
     for (int i = 0; i < kParticleCount; ++i) {
         if (!particles[i]) {
-            log::error("WinAndLoseDialog: the layout has no particle system \"%s\"", kParticleNames[i]);
+            log::error("%s: the layout has no particle system \"%s\"", kModule, kParticleNames[i]);
             continue;
         }
         UiService::resetParticles(particles[i]);
@@ -159,7 +160,7 @@ void WinAndLoseDialog::setNumber(Label* label, int value) {
 
 void WinAndLoseDialog::showDialog(bool won, bool notLocal, RoomInfo* room, int place) {
     if (recorded_) {
-        log::error("WinAndLoseDialog: showDialog called again; the result was already recorded");
+        log::error("%s: showDialog called again; the result was already recorded", kModule);
         return;
     }
     recorded_ = true;

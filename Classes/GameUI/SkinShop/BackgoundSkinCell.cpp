@@ -7,6 +7,7 @@
 #include "Scene/UiFactory.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -42,6 +43,12 @@ void BackgoundSkinCell::initWithData(BackgroundData* theme) {
     }
     if (unlockRequestNode) unlockRequestNode->setVisible(theme->getIsOwn() == 0);
     if (unlockWinCountLabel) unlockWinCountLabel->setString(std::to_string(theme->getUnlockNum()));
+}
+
+void BackgoundSkinCell::onNodeLoaded(Node*, NodeLoader*) {
+    for (const char* name : {"playgroundIconSprite", "ballTypeNameSprite", "unlockRequestNode", "unlockWinCountLabel"}) {
+        if (getNodeMap().find(name) == getNodeMap().end()) log::error("Classes/GameUI/SkinShop/BackgoundSkinCell: the layout has no \"%s\"", name);
+    }
 }
 
 ControlHandler BackgoundSkinCell::onResolveControlSelector(Ref*, const char*) { return nullptr; }

@@ -7,6 +7,7 @@
 #include "Scene/UiFactory.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -40,6 +41,12 @@ void BallSkinCell::initWithData(BallData* ball) {
                          ballPreviewSprite->setSpriteFrame(std::string(frame));
     if (ballPreviewSprite) ballPreviewSprite->setVisible(preview);
     if (ballIconSprite) ballIconSprite->setVisible(!preview);
+}
+
+void BallSkinCell::onNodeLoaded(Node*, NodeLoader*) {
+    for (const char* name : {"ballNameLabel", "ballIconSprite"}) {
+        if (getNodeMap().find(name) == getNodeMap().end()) log::error("Classes/GameUI/SkinShop/BallSkinCell: the layout has no \"%s\"", name);
+    }
 }
 
 ControlHandler BallSkinCell::onResolveControlSelector(Ref*, const char*) { return nullptr; }

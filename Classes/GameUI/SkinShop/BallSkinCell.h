@@ -30,7 +30,8 @@ public:
 
     frond::ControlHandler onResolveControlSelector(frond::Ref* target, const char* selectorName) override;
     bool onAssignLayoutMember(frond::Ref* target, const char* memberName, frond::Node* node) override;
-    void onNodeLoaded(frond::Node* node, frond::NodeLoader* loader) override {}
+    // Logs the members the layout lacks.
+    void onNodeLoaded(frond::Node* node, frond::NodeLoader* loader) override;
 
 protected:
     BallSkinCell() = default;

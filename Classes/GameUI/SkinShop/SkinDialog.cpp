@@ -15,6 +15,7 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -101,6 +102,12 @@ bool SkinDialog::onAssignLayoutMember(Ref* target, const char* memberName, Node*
 }
 
 void SkinDialog::onNodeLoaded(Node*, NodeLoader*) {
+    for (const char* name : {"playgroundDisplayNode", "ballDisplayNode", "applyPlaygroundControl", "playgroundInUseSprite",
+                             "applyBallControl", "buyBallControl", "ballInUseSprite", "ballPriceLabel"}) {
+        if (getNodeMap().find(name) == getNodeMap().end()) {
+            log::error("Classes/GameUI/SkinShop/SkinDialog: the layout has no \"%s\"", name);
+        }
+    }
     for (const char* name : kButtonNames) UiService::setLabelOutLine(dynamic_cast<ControlButton*>(findDescendantByName(name)));
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // What the result dialog and shop tests share (the shop tests include it too):
 // a fresh player profile in a new data folder with the shipped tables, the
-// silent audio backend so effects can be seen playing, and a record of the
-// analytics the dialogs send.
+// silent audio backend so effects can be seen playing, a record of the
+// analytics the dialogs send, and layout files of a test's own.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "Data/BackgroundDao.h"
@@ -128,6 +130,35 @@ public:
     }
 
     Analytics analytics;
+};
+
+// A layout file of a test's own (ui/ccb/<name>), read before the shipped one while alive.
+class LayoutOverride {
+public:
+    LayoutOverride(const std::string& name, const std::string& text) {
+        folder_ = std::filesystem::temp_directory_path() / ("brackenfold-layouts-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_ / "ui" / "ccb");
+        std::ofstream(folder_ / "ui" / "ccb" / name) << text;
+        frond::FileUtils* reader = frond::FileUtils::getInstance();
+        assetRoot_ = reader->getAssetRoot();
+        reader->setAssetRoot(folder_.string());
+        reader->addSearchPath(assetRoot_, true);
+    }
+    ~LayoutOverride() {
+        frond::FileUtils* reader = frond::FileUtils::getInstance();
+        auto paths = reader->getSearchPaths();
+        if (!paths.empty()) paths.erase(paths.begin());
+        reader->setSearchPaths(paths);
+        reader->setAssetRoot(assetRoot_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    LayoutOverride(const LayoutOverride&) = delete;
+    LayoutOverride& operator=(const LayoutOverride&) = delete;
+
+private:
+    std::filesystem::path folder_;
+    std::string assetRoot_;
 };
 
 }  // namespace profile_scene

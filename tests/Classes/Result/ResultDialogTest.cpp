@@ -287,4 +287,19 @@ TEST_F(ResultDialogTest, TheParticlesRunOnlyForAWin) {
     EXPECT_TRUE(log_.errors().empty()) << log_.errors().front();
 }
 
+TEST_F(ResultDialogTest, ALayoutWithoutItsMembersIsLoggedAndTheResultIsStillBooked) {
+    profile_scene::LayoutOverride layout("WinAndLoseDialog.ccbi", R"({"version": 1, "root": {
+        "class": "Layer", "customClass": "WinAndLoseDialog", "children": [
+          {"class": "ControlButton", "name": "backToMenuControl", "preferredSize": [200, 90], "position": [360, 200],
+           "handlers": [{"event": "upInside", "selector": "onBackToMenu"}]}]}})");
+    ASSERT_TRUE(open(true, true, nullptr, 1));
+    EXPECT_TRUE(log_.contains("Classes/GameUI/Main/WinAndLoseDialog: the layout has no \"winCoinCountLabel\""));
+    EXPECT_TRUE(log_.contains("the layout has no particle system \"particle01Particle\""));
+    EXPECT_EQ(FreshProfile::gold(), 500);
+    EXPECT_EQ(FreshProfile::stored("winNum"), 1);
+    advance(2.0f);  // the firework steps find no area and do nothing
+    tap(backButton());
+    EXPECT_EQ(menusBuilt, 1);
+}
+
 }  // namespace

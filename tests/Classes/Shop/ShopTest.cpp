@@ -261,4 +261,20 @@ TEST_F(ShopTest, TheBackButtonClosesTheShop) {
     EXPECT_TRUE(log_.errors().empty()) << log_.errors().front();
 }
 
+TEST_F(ShopTest, AShopLayoutWithoutItsMembersIsLoggedAndStillCloses) {
+    profile_scene::LayoutOverride layout("ThemesDialog.ccbi", R"({"version": 1, "root": {
+        "class": "Layer", "customClass": "ThemesDialog", "children": [
+          {"class": "ControlButton", "name": "closeControl", "preferredSize": [90, 90], "position": [650, 1150],
+           "handlers": [{"event": "upInside", "selector": "onBack"},
+                        {"event": "down", "selector": "onBuyBall"}, {"event": "down", "selector": "onApplyTheme"},
+                        {"event": "down", "selector": "onApplyBall"}, {"event": "down", "selector": "onDownRight"},
+                        {"event": "down", "selector": "onUpRight"}]}]}})");
+    ASSERT_TRUE(openShop());
+    EXPECT_TRUE(log_.contains("Classes/GameUI/SkinShop/SkinDialog: the layout has no \"playgroundDisplayNode\""));
+    EXPECT_EQ(shop->getThemePager(), nullptr) << "no area, no pager";
+    press("closeControl");  // every other handler runs on the way down and finds nothing to do
+    EXPECT_EQ(shop->getParent(), nullptr);
+    EXPECT_EQ(FreshProfile::gold(), 0);
+}
+
 }  // namespace
