@@ -181,7 +181,7 @@ void MainLayer::completedAnimationSequenceNamed(const char* name) {
 // Game switch
 // ============================================================================
 
-void MainLayer::playTimeLine(int timeline) {
+void MainLayer::playTimeLine(EM_MAINLAYER_TIMELINE timeline) {
     const char* name = timeline == EM_MAINLAYER_TIMELINE_LUDO_IN    ? kLudoIn
                        : timeline == EM_MAINLAYER_TIMELINE_SNAKE_IN ? kSnakeIn
                                                                     : nullptr;

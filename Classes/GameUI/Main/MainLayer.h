@@ -62,7 +62,7 @@ public:
 
     // ---- Game switch -----------------------------------------------------------------
     // Locks the buttons and plays the in-timeline of that game; other values: nothing.
-    void playTimeLine(int timeline);
+    void playTimeLine(EM_MAINLAYER_TIMELINE timeline);
     // Locks, plays the out-timeline of the game shown, stores "mode" = type.
     void changeMode(EM_GAME_TYPE type);
 
