@@ -2,7 +2,7 @@
 // desktop program headless on the fast clock: a UI script taps for seat 1 (the
 // shared throw button, then each of its pawns, which only a glowing pawn takes)
 // until the match ends. The end shows as the "match over: ..." line and the
-// banner label "matchOverLabel" (until the result dialog exists).
+// result dialog with its back-to-menu button.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ std::string playerScript(int turns) {
         for (int number = 1; number <= 4; ++number) script += "tap pawn1_" + std::to_string(number) + "\n";
         script += "wait 2.5\n";
     }
-    script += "wait-visible matchOverLabel 600\nexpect-visible playAgainControl\n";
+    script += "wait-visible backToMenuControl 600\nexpect-visible winTimesCountLabel\n";
     return script;
 }
 
