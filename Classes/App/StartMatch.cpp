@@ -1,11 +1,7 @@
 #include "App/StartMatch.h"
 
-#include <cstdio>
 #include <cstdlib>
 
-#include "Data/BackgroundDao.h"
-#include "Data/BackgroundData.h"
-#include "Data/BallData.h"
 #include "Data/CountryInfo.h"
 #include "Data/CsvFileStream.h"
 #include "Data/RobotInfo.h"
@@ -16,10 +12,10 @@
 #include "GameUI/Main/WinAndLoseDialog.h"
 #include "Scene/SceneManager.h"
 #include "Service/GameService.h"
+#include "Service/MatchSeats.h"
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -31,83 +27,32 @@ using namespace frond;
 
 namespace {
 
-constexpr const char* kDefaultHead = "AvatarHead_Default.png";
-constexpr const char* kComputerHead = "AvatarHead_0.png";
-
 // ---- Seats ------------------------------------------------------------------------
 
-struct Profile {
-    int theme = 1;
-    int ballIndex = 1;
-    int ballCount = 0;  // skins of the theme, for the computer's random ball
-    std::string head = kDefaultHead;
-    std::string name;   // stored guest name, may be empty
-    int flag = 0;       // nation flag number, 0 without a nation
-};
-
-Profile readProfile() {
-    CsvFileStream::getInstance();  // the tables load on first use
-    Profile p;
-    BackgroundDao* backgrounds = BackgroundDao::getInstance();
-    if (BackgroundData* theme = backgrounds->getEquipBackgroundData()) p.theme = theme->getId();
-    p.ballCount = static_cast<int>(backgrounds->getBallDataByType(p.theme).size());
-    if (BallData* ball = backgrounds->getEquipBallData()) p.ballIndex = ball->getIndex();
-    UserDefault* store = UserDefault::getInstance();
-    if (std::string head = store->getStringForKey("head"); !head.empty()) p.head = head;
-    p.name = store->getStringForKey("name");
-    if (const int nation = store->getIntegerForKey("nationId"); nation > 0) {
-        if (CountryInfo* country = UserDao::getInstance()->getCountryInfoById(nation)) p.flag = country->getCountryId();
-    }
-    return p;
-}
-
-int randomBall(const Profile& p) { return p.ballCount > 0 ? 1 + random::uniformInt(0, p.ballCount - 1) : 1; }
-
-std::string robotHead(const RobotInfo& robot) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "AvatarHead_%d.png", robot.getHead());
-    return buffer;
-}
-
-// Against the computer and local play: what the main menu builds from "game_start".
-std::map<int, PlayerData*> menuSeats(const StartMatchRequest& r, const Profile& p) {
-    std::vector<std::string> names(4);
+// The names the setup dialogs would send in "game_start" for this request.
+std::vector<std::string> menuNames(const StartMatchRequest& r) {
     if (r.mode == EM_GAME_MODE_LOCAL_MULTI) {
-        for (int k = 0; k < 4; ++k) names[k] = "PLAYER" + std::to_string(k + 1);
-        if (r.players == 2) names = {"PLAYER1", "", "PLAYER2", ""};
+        if (r.players == 2) return {"PLAYER1", "", "PLAYER2", ""};
+        std::vector<std::string> names = {"PLAYER1", "PLAYER2", "PLAYER3", "PLAYER4"};
         if (r.players == 3) names[3].clear();
-    } else if (r.type == EM_GAME_TYPE_SNAKE || r.players == 2) {
-        names = {"YOU", "", "COMPUTER", ""};
-    } else {
-        names = {"YOU", "COMPUTER1", "COMPUTER2", "COMPUTER3"};
+        return names;
     }
-    std::map<int, PlayerData*> seats;
-    for (int k = 0; k < 4; ++k) {
-        const bool player = k == 0 || r.mode == EM_GAME_MODE_LOCAL_MULTI;
-        seats[k + 1] = PlayerData::create(k + 1, k, names[static_cast<std::size_t>(k)], player ? p.head : kComputerHead,
-                                          -1, p.theme, player ? p.ballIndex : randomBall(p));
-    }
-    return seats;
+    if (r.type == EM_GAME_TYPE_SNAKE || r.players == 2) return {"YOU", "", "COMPUTER", ""};
+    return {"YOU", "COMPUTER1", "COMPUTER2", "COMPUTER3"};
 }
 
-// Online: what the online search builds, with robots drawn from the table.
-std::map<int, PlayerData*> onlineSeats(const StartMatchRequest& r, const Profile& p) {
-    std::map<int, PlayerData*> seats;
-    int colour = 0;
-    seats[1] = PlayerData::create(1, colour, p.name.empty() ? "YOU" : p.name, p.head, p.flag, p.theme, p.ballIndex);
-    const std::vector<RefPtr<RobotInfo>> robots = UserDao::getInstance()->getRandomRobot(r.players - 1);
-    for (int seat = 2; seat <= 4; ++seat) {
-        colour = (colour + 1) % 4;
-        const int robotSlot = r.players == 2 ? (seat == 3 ? 0 : -1) : seat - 2;
-        if (robotSlot < 0 || robotSlot >= static_cast<int>(robots.size())) {
-            seats[seat] = PlayerData::create(seat, colour, "", "", 0, p.theme, 1);
-            continue;
-        }
-        const RobotInfo& robot = *robots[static_cast<std::size_t>(robotSlot)];
-        seats[seat] = PlayerData::create(seat, colour, robot.getName(), robotHead(robot), robot.getCountryId(), p.theme,
-                                         randomBall(p));
+// What the online search finds: the stored guest, robots drawn from the table.
+OnlineSeatRequest onlineRequest(const StartMatchRequest& r) {
+    OnlineSeatRequest online;
+    online.playerCount = r.players;
+    UserDefault* store = UserDefault::getInstance();
+    online.playerName = store->getStringForKey("name");
+    if (online.playerName.empty()) online.playerName = "YOU";
+    if (const int nation = store->getIntegerForKey("nationId"); nation > 0) {
+        if (CountryInfo* country = UserDao::getInstance()->getCountryInfoById(nation)) online.playerFlag = country->getCountryId();
     }
-    return seats;
+    online.robots = UserDao::getInstance()->getRandomRobot(r.players - 1);
+    return online;
 }
 
 // ---- End of a match ---------------------------------------------------------------
@@ -234,8 +179,10 @@ StartMatchRequest parseStartMatchRequest(const std::string& game, const std::str
 }
 
 std::map<int, PlayerData*> buildStartSeats(const StartMatchRequest& request) {
-    const Profile profile = readProfile();
-    return request.mode == EM_GAME_MODE_ONLINE_MULTI ? onlineSeats(request, profile) : menuSeats(request, profile);
+    CsvFileStream::getInstance();  // the tables load on first use
+    const SeatProfile profile = readSeatProfile();
+    if (request.mode == EM_GAME_MODE_ONLINE_MULTI) return buildOnlineSeats(onlineRequest(request), profile);
+    return buildMenuSeats(request.mode, {0, 1, 2, 3}, menuNames(request), profile);
 }
 
 GameLayer* startMatch(const StartMatchRequest& request) {

@@ -4,9 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "Data/BackgroundDao.h"
-#include "Data/BackgroundData.h"
-#include "Data/BallData.h"
 #include "Data/CountryInfo.h"
 #include "Data/UserDao.h"
 #include "GameUI/BaseLayer/GameLayer.h"
@@ -22,6 +19,7 @@
 #include "Scene/SceneManager.h"
 #include "Scene/UiFactory.h"
 #include "Service/GameService.h"
+#include "Service/MatchSeats.h"
 #include "Service/JniService.h"
 #include "Service/PlayerData.h"
 #include "Service/SoundService.h"
@@ -29,7 +27,6 @@
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/events/Event.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Label.h"
@@ -316,28 +313,6 @@ void MainLayer::cancleSelectColor(Ref*) {
     if (Node* dialog = playerNumDialog.get()) dialog->setVisible(true);
 }
 
-std::map<int, PlayerData*> MainLayer::buildSeats(const std::vector<int>& colors, const std::vector<std::string>& names) {
-    BackgroundDao* backgrounds = BackgroundDao::getInstance();
-    BackgroundData* theme = backgrounds->getEquipBackgroundData();
-    const int themeId = theme ? theme->getId() : 1;
-    const int ballCount = static_cast<int>(backgrounds->getBallDataByType(themeId).size());
-    BallData* equipped = backgrounds->getEquipBallData();
-    const int ballIndex = equipped ? equipped->getIndex() : 1;
-    std::string head = UserDefault::getInstance()->getStringForKey("head");
-    if (head.empty()) head = kDefaultHead;
-
-    std::map<int, PlayerData*> seats;
-    for (int i = 0; i < setup::kSeatEntries; ++i) {
-        const auto entry = static_cast<std::size_t>(i);
-        const bool playersOwn = i == 0 || gameMode == EM_GAME_MODE_LOCAL_MULTI;
-        // A theme without skins leaves the computer nothing to draw from: it plays skin 1.
-        const int ball = playersOwn ? ballIndex : (ballCount > 0 ? 1 + random::uniformInt(0, ballCount - 1) : 1);
-        seats[i + 1] = PlayerData::create(i + 1, colors[entry], names[entry], playersOwn ? head : kComputerHead, -1,
-                                          themeId, ball);
-    }
-    return seats;
-}
-
 void MainLayer::gameStart(Ref* event) {
     auto* custom = dynamic_cast<EventCustom*>(event);
     const auto* payload = custom ? static_cast<const setup::GameStartPayload*>(custom->getUserData()) : nullptr;
@@ -352,16 +327,13 @@ void MainLayer::gameStart(Ref* event) {
         log::error("MainLayer: game_start needs colorData and nameData of 4 entries each; no match");
         return;
     }
-    std::map<int, PlayerData*> seats = buildSeats(*colors, *names);
+    const SeatProfile profile = readSeatProfile();
+    std::map<int, PlayerData*> seats = buildMenuSeats(gameMode, *colors, *names, profile);
 
-    BackgroundDao* backgrounds = BackgroundDao::getInstance();
-    BackgroundData* theme = backgrounds->getEquipBackgroundData();
-    const int themeId = theme ? theme->getId() : 1;
-    BallData* equipped = backgrounds->getEquipBallData();
     JniService* analytics = JniService::getInstance();
-    analytics->onEventOneByOne(3000, "theme_bg", formatInt(themeId), "", "");
+    analytics->onEventOneByOne(3000, "theme_bg", formatInt(profile.themeId), "", "");
     // Without a skin in use (an incomplete table) the event names skin 0.
-    analytics->onEventOneByOne(3001, "ball_bg", formatInt(equipped ? equipped->getId() : 0), "", "");
+    analytics->onEventOneByOne(3001, "ball_bg", formatInt(profile.equippedBallId), "", "");
     const bool ludo = gameType == EM_GAME_TYPE_LUDO;
     if (gameMode == EM_GAME_MODE_VS_AI) {
         analytics->onEventOneByOne((ludo ? 4000 : 5000) + playerCount, ludo ? "fly_with_ai" : "snake_with_ai", "1", "",

@@ -78,9 +78,6 @@ public:
     void cancleSelectColor(frond::Ref* event);
     // "game_start": builds the seats and starts the match.
     void gameStart(frond::Ref* event);
-    // The four seats of a match from the setup's colours and names, by seat number
-    // 1..4 (autoreleased), as gameStart builds them for `gameMode`.
-    std::map<int, PlayerData*> buildSeats(const std::vector<int>& colors, const std::vector<std::string>& names);
 
     // ---- Buttons -----------------------------------------------------------------------
     void onQuit(frond::Ref* sender, frond::ControlEvent event);

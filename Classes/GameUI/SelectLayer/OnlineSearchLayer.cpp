@@ -4,9 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "Data/BackgroundDao.h"
-#include "Data/BackgroundData.h"
-#include "Data/BallData.h"
 #include "Data/CountryInfo.h"
 #include "Data/RobotInfo.h"
 #include "Data/RoomInfo.h"
@@ -18,6 +15,7 @@
 #include "Scene/SceneManager.h"
 #include "Scene/UiFactory.h"
 #include "Service/GameService.h"
+#include "Service/MatchSeats.h"
 #include "Service/JniService.h"
 #include "Service/PlayerData.h"
 #include "Service/UiService.h"
@@ -42,17 +40,10 @@ namespace {
 
 constexpr const char* kCountdownKey = "timer";
 constexpr const char* kRollKey = "headScroll";
-constexpr const char* kDefaultHead = "AvatarHead_Default.png";
 constexpr const char* kDefaultName = "YOU";  // when the layout's name label is missing
 // The sum of 0.1 s roll steps falls a hair short of whole seconds: a reveal due
 // at 10 s must not wait for an eleventh-and-first step.
 constexpr float kRevealSlack = 0.001f;
-
-std::string avatarFrame(int number) {
-    char name[40];
-    std::snprintf(name, sizeof name, "AvatarHead_%d.png", number);
-    return name;
-}
 
 std::string flagFrame(int number) {
     char name[40];
@@ -226,7 +217,7 @@ void OnlineSearchLayer::revealRobot(int slot) {
     const auto i = static_cast<std::size_t>(slot);
     if (slot < 0 || slot >= kSlotCount || i >= robots.size()) return;
     const RobotInfo& robot = *robots[i];
-    if (enemyHeadSprites[i]) enemyHeadSprites[i]->setSpriteFrame(avatarFrame(robot.getHead()));
+    if (enemyHeadSprites[i]) enemyHeadSprites[i]->setSpriteFrame(avatarFrameName(robot.getHead()));
     // A stand-in has no nation: its slot keeps the unknown flag.
     if (enemyFlagSprites[i] && robot.getCountryId() > 0) enemyFlagSprites[i]->setSpriteFrame(flagFrame(robot.getCountryId()));
     if (enemyNameLabels[i]) enemyNameLabels[i]->setString(robot.getName());
@@ -244,7 +235,7 @@ void OnlineSearchLayer::headScroll(float dt) {
     if (revealedCount < playerCount - 1) {
         const auto next = static_cast<std::size_t>(revealedCount);
         if (next < enemyHeadSprites.size() && enemyHeadSprites[next]) {
-            enemyHeadSprites[next]->setSpriteFrame(avatarFrame(rollFrame));
+            enemyHeadSprites[next]->setSpriteFrame(avatarFrameName(rollFrame));
         }
         return;
     }
@@ -271,35 +262,15 @@ const char* OnlineSearchLayer::coinsTimeline() const {
 // ---- The match start -----------------------------------------------------------------
 
 std::map<int, PlayerData*> OnlineSearchLayer::buildSeats() {
-    BackgroundDao* backgrounds = BackgroundDao::getInstance();
-    BackgroundData* theme = backgrounds->getEquipBackgroundData();
-    const int themeId = theme ? theme->getId() : 1;
-    const int ballCount = static_cast<int>(backgrounds->getBallDataByType(themeId).size());
-    BallData* equippedBall = backgrounds->getEquipBallData();
-    const int ballIndex = equippedBall ? equippedBall->getIndex() : 1;
-
-    std::string head = UserDefault::getInstance()->getStringForKey("head");
-    if (head.empty()) head = kDefaultHead;
-    const std::string name = playerNameLabel ? playerNameLabel->getString() : kDefaultName;
-
-    std::map<int, PlayerData*> seats;
-    seats[1] = PlayerData::create(1, colorIndex, name, head, playerFlag, themeId, ballIndex);
-    for (int seat = 2; seat <= 4; ++seat) {
-        colorIndex = (colorIndex + 1) % 4;
-        // Two players sit in seats 1 and 3; otherwise seat s holds robot s − 1.
-        const int robotSlot = playerCount == 2 ? (seat == 3 ? 0 : -1) : (seat <= playerCount ? seat - 2 : -1);
-        if (robotSlot < 0 || robotSlot >= static_cast<int>(robots.size())) {
-            seats[seat] = PlayerData::create(seat, colorIndex, "", "", 0, themeId, 1);
-            continue;
-        }
-        const RobotInfo& robot = *robots[static_cast<std::size_t>(robotSlot)];
-        // A theme without skins leaves nothing to draw from: the first ball.
-        const int robotBall = ballCount > 0 ? random::uniformInt(1, ballCount) : 1;
-        seats[seat] = PlayerData::create(seat, colorIndex, robot.getName(), avatarFrame(robot.getHead()),
-                                         robot.getCountryId(), themeId, robotBall);
-    }
-    reportMatchStart(themeId, equippedBall ? equippedBall->getId() : 0);
-    return seats;
+    const SeatProfile profile = readSeatProfile();
+    OnlineSeatRequest request;
+    request.playerCount = playerCount;
+    request.firstColor = colorIndex;
+    request.playerName = playerNameLabel ? playerNameLabel->getString() : kDefaultName;
+    request.playerFlag = playerFlag;
+    request.robots = robots;
+    reportMatchStart(profile.themeId, profile.equippedBallId);
+    return buildOnlineSeats(request, profile);
 }
 
 void OnlineSearchLayer::reportMatchStart(int themeId, int ballId) const {
