@@ -155,6 +155,36 @@ void Match::leave(int s, int position) {
     if (tag > 0 && count > 0) --count;
 }
 
+std::string Match::brokenInvariant() const {
+    std::array<std::array<int, kSeatCount + 1>, kSnakeSquareCount + 1> counted{};
+    int finished = 0;
+    for (int s = 1; s <= kSeatCount; ++s) {
+        const SeatState& data = seat(s);
+        int home = 0;
+        for (int i = 0; i < data.pawnCount; ++i) {
+            const int p = data.positions[static_cast<std::size_t>(i)];
+            if (p < 0 || p > pathLength()) return "seat " + std::to_string(s) + " pawn " + std::to_string(i) + " is off its path";
+            if (p > 0) ++counted[static_cast<std::size_t>(squareTag(s, p))][static_cast<std::size_t>(s)];
+            home += p == pathLength();
+        }
+        if (home != data.homeCount) return "seat " + std::to_string(s) + " counts " + std::to_string(data.homeCount) + " pawns home, not " + std::to_string(home);
+        if (data.finished != (data.pawnCount > 0 && home == data.pawnCount)) return "seat " + std::to_string(s) + " is wrongly marked finished";
+        finished += data.finished;
+    }
+    if (finished != state_.finishedCount) return "the finishing order lists " + std::to_string(state_.finishedCount) + " seats, not " + std::to_string(finished);
+    for (int tag = 1; tag <= kSnakeSquareCount; ++tag) {
+        for (int s = 1; s <= kSeatCount; ++s) {
+            if (counted[static_cast<std::size_t>(tag)][static_cast<std::size_t>(s)] != pawnsOn(tag, s)) {
+                return "square " + std::to_string(tag) + " lists the wrong pawns of seat " + std::to_string(s);
+            }
+        }
+    }
+    if (state_.awaiting == Awaiting::Throw && !isDecided() && (!seat(state_.current).inPlay || seat(state_.current).finished)) {
+        return "seat " + std::to_string(state_.current) + " has the turn but does not play";
+    }
+    return "";
+}
+
 // ---- The die ----------------------------------------------------------------------------
 
 FilteredValues Match::filteredValues() const {

@@ -13,6 +13,7 @@
 // MatchListener sees every throw and every applied move.
 
 #include <array>
+#include <string>
 
 #include "Rules/Board.h"
 #include "Rules/Die.h"
@@ -91,6 +92,8 @@ public:
     PawnRef capturableAt(int tag) const;
     // The pawns resting on a square, by seat.
     int pawnsOn(int tag, int seat) const;
+    // The first broken rule of the state (squares, home counts, finishes, the turn), or "" when all hold.
+    std::string brokenInvariant() const;
     const LudoBoard& ludoBoard() const { return *ludo_; }
     const SnakeBoard& snakeBoard() const { return *snake_; }
 
