@@ -7,10 +7,13 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include "engine/audio/SoundLength.h"
 #include "engine/base/Log.h"
 
 namespace frond::audio {
@@ -23,6 +26,12 @@ constexpr int kBufferFrames = 1024;  // about 23 ms: the granularity of end repo
 constexpr int kFirstChannelCount = 16;
 constexpr int kMaxChannels = 256;
 constexpr int kNoVoice = -1;
+// Files that play longer than this are streamed rather than decoded whole: a
+// decoded second takes 172 KiB, the compressed one about 16 KiB.
+constexpr double kDefaultStreamLongerThan = 10;
+double gStreamLongerThan = kDefaultStreamLongerThan;
+// The "channel" of end reports that come from the music stream.
+constexpr int kStreamChannel = -1;
 
 // The id of the voice on each channel, kNoVoice when the channel is free. Written
 // on the main thread (before a start, after an end is taken in or a stop), read
@@ -38,20 +47,33 @@ struct EndReport {
 std::mutex gEndedMutex;  // guards gEnded; never held while calling SDL_mixer
 std::vector<EndReport> gEnded;
 std::atomic<bool> gHasEnded{false};
+// The id of the voice on the music stream, kNoVoice when none: the stream's generation.
+std::atomic<int> gStreamVoice{kNoVoice};
+
+void queueEnd(int channel, int id) {
+    std::lock_guard<std::mutex> lock(gEndedMutex);
+    gEnded.push_back({channel, id});
+    gHasEnded.store(true);
+}
 
 // SDL_mixer's channel-finished hook: SDL's audio thread, or the main thread inside
 // Mix_HaltChannel. Only queues.
 void onChannelFinished(int channel) {
     if (channel < 0 || channel >= kMaxChannels) return;
     const int id = gChannelVoice[channel].load();
-    if (id == kNoVoice) return;
-    std::lock_guard<std::mutex> lock(gEndedMutex);
-    gEnded.push_back({channel, id});
-    gHasEnded.store(true);
+    if (id != kNoVoice) queueEnd(channel, id);
+}
+
+// SDL_mixer's music-finished hook: the stream ended by itself, or was halted
+// (a halt clears gStreamVoice first, so it reports nothing).
+void onMusicFinished() {
+    const int id = gStreamVoice.load();
+    if (id != kNoVoice) queueEnd(kStreamChannel, id);
 }
 
 void resetChannelTable() {
     for (auto& voice : gChannelVoice) voice.store(kNoVoice);
+    gStreamVoice.store(kNoVoice);
     std::lock_guard<std::mutex> lock(gEndedMutex);
     gEnded.clear();
     gHasEnded.store(false);
@@ -60,6 +82,8 @@ void resetChannelTable() {
 int toMixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 }  // namespace
+
+void SdlMixerBackend::setStreamLongerThan(double seconds) { gStreamLongerThan = seconds; }
 
 void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
@@ -86,14 +110,18 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string& error) {
     resetChannelTable();
     backend->channelCount_ = Mix_AllocateChannels(kFirstChannelCount);
     Mix_ChannelFinished(onChannelFinished);
+    Mix_HookMusicFinished(onMusicFinished);
     return backend;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
     // No end reports from here on: every voice is being stopped, not ending.
     Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
     Mix_HaltChannel(-1);
+    releaseStream();
     chunks_.clear();
+    streams_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -104,6 +132,10 @@ bool SdlMixerBackend::decode(const std::string& fullPath, const Data& bytes, std
     if (bytes.empty()) {
         error = "the file is empty";
         return false;
+    }
+    if (const std::optional<double> seconds = readSoundLength(bytes); seconds && *seconds > gStreamLongerThan) {
+        streams_[fullPath] = StreamSource{std::make_shared<const Data>(bytes), *seconds};
+        return true;
     }
     // Mix_LoadWAV_RW decodes everything into the chunk's own buffer, so the bytes
     // need not outlive the call.
@@ -118,9 +150,18 @@ bool SdlMixerBackend::decode(const std::string& fullPath, const Data& bytes, std
     return true;
 }
 
-void SdlMixerBackend::uncache(const std::string& fullPath) { chunks_.erase(fullPath); }
+void SdlMixerBackend::uncache(const std::string& fullPath) {
+    chunks_.erase(fullPath);
+    streams_.erase(fullPath);
+}
+
+void SdlMixerBackend::uncacheAll() {
+    chunks_.clear();
+    streams_.clear();
+}
 
 double SdlMixerBackend::lengthOf(const std::string& fullPath) const {
+    if (auto stream = streams_.find(fullPath); stream != streams_.end()) return stream->second.seconds;
     auto it = chunks_.find(fullPath);
     if (it == chunks_.end() || bytesPerSecond_ <= 0) return -1;
     return it->second->alen / bytesPerSecond_;
@@ -139,11 +180,63 @@ int SdlMixerBackend::findFreeChannel() {
 }
 
 bool SdlMixerBackend::start(int id, const std::string& fullPath, bool loop, float volume, std::string& error) {
+    if (auto stream = streams_.find(fullPath); stream != streams_.end()) {
+        if (streamVoice_ == kNoVoice) return startStream(id, fullPath, loop, volume, error);
+        // The one stream is busy: this one plays from memory, like an effect.
+        if (!chunks_.count(fullPath)) {
+            const Data& bytes = *stream->second.bytes;
+            SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+            if (!chunk) {
+                error = Mix_GetError();
+                return false;
+            }
+            chunks_[fullPath].reset(chunk);
+        }
+    }
     auto it = chunks_.find(fullPath);
     if (it == chunks_.end()) {
         error = "not decoded";
         return false;
     }
+    return startChunk(id, it->second.get(), loop, volume, error);
+}
+
+bool SdlMixerBackend::startStream(int id, const std::string& fullPath, bool loop, float volume, std::string& error) {
+    const std::shared_ptr<const Data> bytes = streams_[fullPath].bytes;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Music* music = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
+    if (!music) {
+        error = Mix_GetError();
+        if (error.empty()) error = "SDL_mixer cannot stream it";
+        return false;
+    }
+    gStreamVoice.store(id);
+    Mix_VolumeMusic(toMixerVolume(volume));
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        gStreamVoice.store(kNoVoice);
+        error = Mix_GetError();
+        Mix_FreeMusic(music);
+        return false;
+    }
+    streamVoice_ = id;
+    stream_ = music;
+    streamBytes_ = bytes;
+    return true;
+}
+
+void SdlMixerBackend::releaseStream() {
+    gStreamVoice.store(kNoVoice);
+    if (stream_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(stream_);
+    }
+    stream_ = nullptr;
+    streamBytes_.reset();
+    streamVoice_ = kNoVoice;
+}
+
+bool SdlMixerBackend::startChunk(int id, Mix_Chunk* chunk, bool loop, float volume, std::string& error) {
     const int channel = findFreeChannel();
     if (channel < 0) {
         error = "all mixer channels are busy";
@@ -152,7 +245,7 @@ bool SdlMixerBackend::start(int id, const std::string& fullPath, bool loop, floa
     // The id goes in before the start, so an end reported at once already names it.
     gChannelVoice[channel].store(id);
     Mix_Volume(channel, toMixerVolume(volume));
-    if (Mix_PlayChannel(channel, it->second.get(), loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         gChannelVoice[channel].store(kNoVoice);
         error = Mix_GetError();
         return false;
@@ -162,6 +255,10 @@ bool SdlMixerBackend::start(int id, const std::string& fullPath, bool loop, floa
 }
 
 void SdlMixerBackend::stop(int id) {
+    if (id == streamVoice_) {
+        releaseStream();
+        return;
+    }
     auto it = voiceChannels_.find(id);
     if (it == voiceChannels_.end()) return;
     const int channel = it->second;
@@ -172,6 +269,7 @@ void SdlMixerBackend::stop(int id) {
 }
 
 void SdlMixerBackend::setVolume(int id, float volume) {
+    if (id == streamVoice_) Mix_VolumeMusic(toMixerVolume(volume));
     auto it = voiceChannels_.find(id);
     if (it != voiceChannels_.end()) Mix_Volume(it->second, toMixerVolume(volume));
 }
@@ -182,9 +280,13 @@ void SdlMixerBackend::pauseAll() {
     // pauses nothing. Wait that millisecond out.
     while (SDL_GetTicks() == 0) SDL_Delay(1);
     Mix_Pause(-1);
+    Mix_PauseMusic();
 }
 
-void SdlMixerBackend::resumeAll() { Mix_Resume(-1); }
+void SdlMixerBackend::resumeAll() {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+}
 
 void SdlMixerBackend::collectEnded(double dt, std::vector<int>& ended) {
     if (!gHasEnded.load()) return;
@@ -195,6 +297,12 @@ void SdlMixerBackend::collectEnded(double dt, std::vector<int>& ended) {
         gHasEnded.store(false);
     }
     for (const EndReport& report : reports) {
+        if (report.channel == kStreamChannel) {
+            if (report.id != streamVoice_) continue;  // stopped before its end came in
+            releaseStream();
+            ended.push_back(report.id);
+            continue;
+        }
         auto it = voiceChannels_.find(report.id);
         if (it == voiceChannels_.end() || it->second != report.channel) continue;  // stopped before its end came in
         voiceChannels_.erase(it);

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -69,6 +70,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
+    RedrawFlag::raise();
     frame_.reset();
     texture_ = texture;
     setTextureRect(texture ? Rect(Vec2(), texture->getContentSize()) : Rect());
@@ -82,10 +84,12 @@ void Sprite::setTextureRect(const Rect& rectInPixels) {
         frame_.reset();
     }
     textureRect_ = rectInPixels;
+    RedrawFlag::raise();
     setContentSize(frame_ ? frame_->getOriginalSizeInPixels() : rectInPixels.size);
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    RedrawFlag::raise();
     frame_ = frame;
     texture_ = frame ? frame->getTexture() : nullptr;
     textureRect_ = frame ? frame->getRectInPixels() : Rect();

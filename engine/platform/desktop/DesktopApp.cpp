@@ -18,10 +18,12 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopInput.h"
+#include "engine/platform/desktop/FramePacer.h"
 #include "engine/platform/script/SceneScreenshot.h"
 #include "engine/render/View.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/RedrawFlag.h"
 #include "engine/storage/FileUtils.h"
 
 namespace frond {
@@ -124,6 +126,8 @@ void handleEvent(const SDL_Event& event, desktop::DesktopInput& input) {
                 if (app) app->applicationWillEnterForeground();
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 onWindowResized(event.window.data1, event.window.data2);
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                RedrawFlag::raise();  // the window system lost what was shown
             }
             break;
         default:
@@ -150,6 +154,7 @@ void runLoop() {
     DesktopState& s = state();
     Director* director = Director::getInstance();
     desktop::DesktopInput input;
+    desktop::FramePacer pacer;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!s.quit) {
@@ -164,14 +169,15 @@ void runLoop() {
         const auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        // A debugger pause or a slow frame must not make the game jump ahead.
-        dt = std::min(dt, 0.25f);
+        dt = std::min(dt, pacer.maxFrameDelta());
         director->mainLoop(dt);
         if (s.options.frames > 0 && static_cast<long>(director->getTotalFrames()) >= s.options.frames) s.quit = true;
         if (s.quit) break;
         if (!s.options.fast && s.headless) {
             const auto frameEnd = now + std::chrono::duration<float>(director->getAnimationInterval());
             std::this_thread::sleep_until(frameEnd);
+        } else if (!s.options.fast) {
+            pacer.waitForNextFrame(now);
         }
     }
 }
@@ -247,7 +253,11 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
     }
     if (hooks.afterLaunch) hooks.afterLaunch(s.options);
 
+    const auto loopStart = std::chrono::steady_clock::now();
     runLoop();
+    const double loopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
+    log::info("desktop: %llu frames, %llu drawn, in %.2f s", static_cast<unsigned long long>(director->getTotalFrames()),
+              static_cast<unsigned long long>(director->getDrawnFrames()), loopSeconds);
     writeScreenshot();
 
     Director::resetInstance();
