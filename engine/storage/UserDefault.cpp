@@ -22,10 +22,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsValue.h"
 
 namespace fs = std::filesystem;
 
 namespace frond {
+
+using namespace settings;
 
 namespace {
 
@@ -40,119 +43,6 @@ constexpr const char* kUpsertSql =
     "INSERT INTO settings (key, value, type) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value, type = excluded.type";
 constexpr const char* kDeleteSql = "DELETE FROM settings WHERE key = ?1";
-
-// One stored value as SQLite returned it.
-struct StoredValue {
-    int storage = SQLITE_NULL;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, ...
-    long long integer = 0;
-    double real = 0;
-    std::string text;
-    std::string type;
-};
-
-// A number written as text ("12", " -3 ", "2.5", "+7"), with nothing else around it
-// but spaces. Whole numbers keep their exact value.
-struct ParsedNumber {
-    double real = 0;
-    std::optional<long long> exact;
-};
-
-std::optional<ParsedNumber> parseNumber(const std::string& text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    if (begin < end && text[begin] == '+') ++begin;
-    const char* first = text.data() + begin;
-    const char* last = text.data() + end;
-    if (first == last) return std::nullopt;
-    ParsedNumber number;
-    long long integer = 0;
-    auto [intEnd, intError] = std::from_chars(first, last, integer);
-    if (intError == std::errc() && intEnd == last) {
-        number.exact = integer;
-        number.real = static_cast<double>(integer);
-        return number;
-    }
-    auto [realEnd, realError] = std::from_chars(first, last, number.real);
-    if (realError != std::errc() || realEnd != last || !std::isfinite(number.real)) return std::nullopt;
-    return number;
-}
-
-// Whole numbers must fit an int; fractions are cut towards zero.
-std::optional<int> toInteger(const StoredValue& v) {
-    ParsedNumber number;
-    if (v.storage == SQLITE_INTEGER) {
-        number.exact = v.integer;
-    } else if (v.storage == SQLITE_FLOAT) {
-        number.real = v.real;
-    } else if (v.storage == SQLITE_TEXT) {
-        std::optional<ParsedNumber> parsed = parseNumber(v.text);
-        if (!parsed) return std::nullopt;
-        number = *parsed;
-    } else {
-        return std::nullopt;
-    }
-    constexpr long long lowest = std::numeric_limits<int>::min();
-    constexpr long long highest = std::numeric_limits<int>::max();
-    if (number.exact) {
-        if (*number.exact < lowest || *number.exact > highest) return std::nullopt;
-        return static_cast<int>(*number.exact);
-    }
-    const double whole = std::trunc(number.real);
-    if (!std::isfinite(whole) || whole < lowest || whole > highest) return std::nullopt;
-    return static_cast<int>(whole);
-}
-
-std::optional<double> toDouble(const StoredValue& v) {
-    switch (v.storage) {
-        case SQLITE_INTEGER: return static_cast<double>(v.integer);
-        case SQLITE_FLOAT: return v.real;
-        case SQLITE_TEXT: {
-            const std::optional<ParsedNumber> parsed = parseNumber(v.text);
-            return parsed ? std::optional<double>(parsed->real) : std::nullopt;
-        }
-        default: return std::nullopt;
-    }
-}
-
-bool equalsIgnoringCase(const std::string& a, const char* b) {
-    if (a.size() != std::strlen(b)) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
-    }
-    return true;
-}
-
-std::optional<bool> toBool(const StoredValue& v) {
-    if (v.storage == SQLITE_TEXT) {
-        if (equalsIgnoringCase(v.text, "true")) return true;
-        if (equalsIgnoringCase(v.text, "false")) return false;
-    }
-    const std::optional<double> number = toDouble(v);
-    if (!number) return std::nullopt;
-    return *number != 0;
-}
-
-// The shortest text that reads back as the same number.
-template <typename T>
-std::string formatNumber(T value) {
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
-}
-
-std::optional<std::string> toText(const StoredValue& v) {
-    switch (v.storage) {
-        case SQLITE_TEXT: return v.text;
-        case SQLITE_INTEGER:
-            if (v.type == "boolean") return std::string(v.integer != 0 ? "true" : "false");
-            return formatNumber(v.integer);
-        case SQLITE_FLOAT:
-            if (v.type == "float") return formatNumber(static_cast<float>(v.real));
-            return formatNumber(v.real);
-        default: return std::nullopt;
-    }
-}
 
 // Errors that say the file itself is unusable (as opposed to busy, full or failing
 // hardware, where the file is left alone).
@@ -394,10 +284,15 @@ struct UserDefault::Store {
         const int rc = sqlite3_step(select);
         if (rc == SQLITE_ROW) {
             StoredValue v;
-            v.storage = sqlite3_column_type(select, 0);
-            if (v.storage == SQLITE_INTEGER) v.integer = sqlite3_column_int64(select, 0);
-            if (v.storage == SQLITE_FLOAT) v.real = sqlite3_column_double(select, 0);
-            if (v.storage == SQLITE_TEXT) {
+            const int storage = sqlite3_column_type(select, 0);
+            v.storage = storage == SQLITE_INTEGER ? Storage::Integer
+                        : storage == SQLITE_FLOAT ? Storage::Real
+                        : storage == SQLITE_TEXT  ? Storage::Text
+                        : storage == SQLITE_BLOB  ? Storage::Blob
+                                                  : Storage::Null;
+            if (storage == SQLITE_INTEGER) v.integer = sqlite3_column_int64(select, 0);
+            if (storage == SQLITE_FLOAT) v.real = sqlite3_column_double(select, 0);
+            if (storage == SQLITE_TEXT) {
                 const unsigned char* text = sqlite3_column_text(select, 0);
                 if (text) v.text.assign(reinterpret_cast<const char*>(text), sqlite3_column_bytes(select, 0));
             }

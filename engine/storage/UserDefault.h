@@ -7,7 +7,8 @@
 // parameters. A store that cannot be opened or is corrupt is moved aside under a
 // new name (logged) and a fresh one is used; nothing is silently overwritten.
 //
-// Reading a value stored by another setter converts it where the meaning is plain,
+// Reading a value stored by another setter converts it where the meaning is plain
+// (SettingsValue.h),
 // else gives the default:
 //   integer  <- whole numbers that fit an int; fractions cut towards zero; number text
 //               such as "12" or " -3 " (other text, or out of range: the default)
