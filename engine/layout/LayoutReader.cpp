@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/layout/ClassProperties.h"
 #include "engine/layout/JsonRead.h"
@@ -96,10 +97,10 @@ std::shared_ptr<const rapidjson::Document> parsedLayoutFile(const std::string& p
     const std::string fullPath = files->fullPathForFilename(path);
     if (auto it = cache.find(fullPath); it != cache.end() && it->second.text == text) return it->second.document;
     auto document = std::make_shared<rapidjson::Document>();
-    document->Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str(), text.size());
-    if (document->HasParseError()) {
-        error = json::describeOffset(text, document->GetErrorOffset()) + "|malformed text: " +
-                rapidjson::GetParseError_En(document->GetParseError());
+    json::ParseOptions lenient;
+    lenient.comments = lenient.trailingCommas = true;
+    if (const json::ParseError parseError = json::parseJsonText(*document, text, lenient)) {
+        error = json::describeOffset(text, parseError.offset) + "|malformed text: " + parseError.message;
         cache.erase(fullPath);
         return nullptr;
     }

@@ -66,7 +66,7 @@ const BrokenFile kBrokenFiles[] = {
     {"MissingFont.ccbi", "root/children[0] \"caption\": missing font Fonts/NoSuch.ttf"},
     {"MissingParticles.ccbi", "root/children[0] \"sparks\": missing particle file particles/NoSuch.json"},
     {"BrokenParticles.ccbi", "while loading: particles: particles/Broken.json: not JSON"},
-    {"BrokenPicture.ccbi", "while loading: Texture2D: cannot decode picture ui/check/Broken.png"},
+    {"BrokenPicture.ccbi", "while loading: Texture2D: refused picture ui/check/Broken.png"},
     {"MissingNested.ccbi", "root/children[0] \"part\": missing nested file ui/ccb/Nope.ccbi"},
     {"SelfInclude.ccbi", "the layout includes itself"},
     {"LoopA.ccbi", "the layout includes itself (through ui/ccb/LoopB.ccbi)"},
