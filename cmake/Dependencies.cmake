@@ -1,6 +1,10 @@
 # Third-party libraries, all from Debian packages (see README).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# MP3 lengths for the silent audio backend.
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+# The desktop command line.
+find_package(CLI11 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)

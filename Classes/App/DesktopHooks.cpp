@@ -15,12 +15,12 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
     hooks.options.push_back({"check-assets", "",
                              "check every layout under ui/ccb/ of the assets, print each problem, exit 1 on any"});
     hooks.options.push_back({"simulate", "N", "play N whole matches headless on the fast clock and print a JSON summary"});
-    hooks.options.push_back({"rules-only", "", "with --simulate: play on the rules alone, without any view"});
-    hooks.options.push_back({"game", "ludo|snake", "with --simulate: the game (default ludo)"});
-    hooks.options.push_back({"players", "2|3|4", "with --simulate or --start: seats in play (default 4 / 2)"});
-    hooks.options.push_back({"mode", "ai|local|online", "with --simulate or --start: how the seats are played (default ai)"});
-    hooks.options.push_back({"start", "ludo|snake", "start a match at once; --players and --mode apply (default 2, ai)"});
-    hooks.options.push_back({"autoplay", "", "with --start: the player's seats play themselves"});
+    hooks.options.push_back({"rules-only", "", "play the simulated matches on the rules alone, without any view", "", {"simulate"}});
+    hooks.options.push_back({"game", "ludo|snake", "the game of the simulated matches", "ludo", {"simulate"}});
+    hooks.options.push_back({"players", "2|3|4", "seats in play", "4 with --simulate, 2 with --start", {"start", "simulate"}});
+    hooks.options.push_back({"mode", "ai|local|online", "how the seats are played", "ai", {"start", "simulate"}});
+    hooks.options.push_back({"start", "ludo|snake", "start a match at once, skipping the menus; --players and --mode apply"});
+    hooks.options.push_back({"autoplay", "", "the player's seats play themselves", "", {"start"}});
     hooks.runTool = [](const DesktopOptions& options) -> std::optional<int> {
         if (options.has("check-assets")) return runAssetCheck(stdout);
         if (options.has("simulate")) {

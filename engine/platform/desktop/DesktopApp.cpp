@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <thread>
@@ -17,6 +16,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/desktop/AssetFolder.h"
 #include "engine/platform/desktop/DesktopInput.h"
 #include "engine/platform/desktop/FramePacer.h"
 #include "engine/platform/script/SceneScreenshot.h"
@@ -45,20 +45,6 @@ struct DesktopState {
 DesktopState& state() {
     static DesktopState s;
     return s;
-}
-
-std::string findAssetDir(const desktop::DesktopOptions& options, const char* defaultAssetDir, const char* argv0) {
-    namespace fs = std::filesystem;
-    if (!options.assetDir.empty()) return options.assetDir;
-    if (const char* env = std::getenv("BRACKENFOLD_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    const fs::path exe = fs::canonical(fs::path(argv0), ec);
-    if (!ec) {
-        for (const fs::path& candidate : {exe.parent_path() / "assets", exe.parent_path() / ".." / "share" / "brackenfold" / "assets"}) {
-            if (fs::is_directory(candidate, ec)) return candidate.string();
-        }
-    }
-    return defaultAssetDir;
 }
 
 bool createWindow(const std::string& name) {
@@ -206,20 +192,29 @@ bool platform::isHeadless() { return state().headless; }
 
 const desktop::DesktopOptions& desktop::currentOptions() { return state().options; }
 
-int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks, const char* defaultAssetDir) {
+int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks) {
     DesktopState& s = state();
     const std::string error = parseOptions(argc, argv, hooks.options, s.options);
     if (!error.empty()) {
-        std::fprintf(stderr, "brackenfold: %s\n\n%s", error.c_str(), usage(hooks.options).c_str());
-        return 2;
+        std::fprintf(stderr, "brackenfold: %s\nRun 'brackenfold --help' for the options.\n", error.c_str());
+        return desktop::exit_code::kBadCommand;
     }
     if (s.options.help) {
         std::fputs(usage(hooks.options).c_str(), stdout);
         return 0;
     }
+    if (s.options.version) {
+        std::printf("%s\n", desktop::versionText().c_str());
+        return 0;
+    }
+    const desktop::AssetFolderResult assets = desktop::findAssetFolder(s.options.assetDir);
+    if (assets.folder.empty()) {
+        std::fprintf(stderr, "brackenfold: %s\n", assets.error.c_str());
+        return desktop::exit_code::kBadCommand;
+    }
     if (s.options.seed) random::seed(*s.options.seed);
     FileUtils* files = FileUtils::getInstance();
-    files->setAssetRoot(findAssetDir(s.options, defaultAssetDir, argc > 0 ? argv[0] : "brackenfold"));
+    files->setAssetRoot(assets.folder);
     if (!s.options.dataDir.empty()) files->setWritablePath(s.options.dataDir);
 
     if (hooks.runTool) {
