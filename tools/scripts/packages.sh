@@ -7,6 +7,7 @@ BRACKENFOLD_BUILD_PACKAGES=(
   libsqlite3-dev rapidjson-dev zlib1g-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
+  python3-pil python3-cairo
 )
 
 # ensure_packages PKG... : apt-get installs the packages that are not installed yet.

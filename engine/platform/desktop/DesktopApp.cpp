@@ -59,6 +59,27 @@ std::string findAssetDir(const desktop::DesktopOptions& options, const char* def
     return defaultAssetDir;
 }
 
+std::string findGeneratedDir(const desktop::DesktopOptions& options, const char* defaultGeneratedDir,
+                             const char* argv0) {
+    namespace fs = std::filesystem;
+    if (!options.generatedAssetDir.empty()) return options.generatedAssetDir;
+    if (const char* env = std::getenv("BRACKENFOLD_GENERATED_ASSETS"); env && *env) return env;
+    // Assets named by hand (a test's fixtures) get no generated pictures unless named too.
+    if (!options.assetDir.empty()) return "";
+    if (const char* env = std::getenv("BRACKENFOLD_ASSETS"); env && *env) return "";
+    std::error_code ec;
+    const fs::path exe = fs::canonical(fs::path(argv0), ec);
+    if (!ec) {
+        const fs::path dir = exe.parent_path();
+        for (const fs::path& candidate :
+             {dir / "assets-gen", dir / ".." / "assets-gen", dir / ".." / "share" / "brackenfold" / "assets-gen"}) {
+            if (fs::is_directory(candidate, ec)) return candidate.string();
+        }
+    }
+    if (defaultGeneratedDir && fs::is_directory(defaultGeneratedDir, ec)) return defaultGeneratedDir;
+    return "";
+}
+
 bool createWindow(const std::string& name) {
     DesktopState& s = state();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -200,7 +221,8 @@ bool platform::isHeadless() { return state().headless; }
 
 const desktop::DesktopOptions& desktop::currentOptions() { return state().options; }
 
-int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks, const char* defaultAssetDir) {
+int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks, const char* defaultAssetDir,
+                        const char* defaultGeneratedDir) {
     DesktopState& s = state();
     const std::string error = parseOptions(argc, argv, hooks.options, s.options);
     if (!error.empty()) {
@@ -214,6 +236,12 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
     if (s.options.seed) random::seed(*s.options.seed);
     FileUtils* files = FileUtils::getInstance();
     files->setAssetRoot(findAssetDir(s.options, defaultAssetDir, argc > 0 ? argv[0] : "brackenfold"));
+    const std::string generated = findGeneratedDir(s.options, defaultGeneratedDir, argc > 0 ? argv[0] : "brackenfold");
+    if (!generated.empty()) {
+        std::error_code ec;
+        const std::filesystem::path full = std::filesystem::absolute(generated, ec);
+        files->addSearchPath(ec ? generated : full.string());
+    }
     if (!s.options.dataDir.empty()) files->setWritablePath(s.options.dataDir);
 
     if (hooks.runTool) {

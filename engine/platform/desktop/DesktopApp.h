@@ -26,7 +26,12 @@ struct DesktopAppHooks {
 DesktopAppHooks applicationDesktopHooks();
 
 // `defaultAssetDir` is used when neither --assets nor $BRACKENFOLD_ASSETS names one.
-int runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks, const char* defaultAssetDir);
+// The folder of generated assets (2x pictures, atlases) is searched after the assets:
+// --generated-assets, else $BRACKENFOLD_GENERATED_ASSETS, else (assets not named)
+// "assets-gen" beside or above the program, "../share/brackenfold/assets-gen", or
+// `defaultGeneratedDir`.
+int runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks, const char* defaultAssetDir,
+               const char* defaultGeneratedDir = nullptr);
 
 // The options the program was started with.
 const DesktopOptions& currentOptions();

@@ -22,6 +22,7 @@ constexpr EngineOption kEngineOptions[] = {
     {"seed", "N", "seed of the shared random engine"},
     {"data-dir", "DIR", "folder of the stored settings (default $XDG_DATA_HOME/brackenfold)"},
     {"assets", "DIR", "folder of the game's assets"},
+    {"generated-assets", "DIR", "folder of the assets the build makes (2x pictures, atlases); default: the build's"},
     {"script", "FILE", "run a UI script (see docs/ui-script.md); exits non-zero when an expectation fails"},
     {"help", "", "show this help"},
 };
@@ -103,6 +104,8 @@ std::string parseOptions(int argc, const char* const* argv, const std::vector<Op
             out.dataDir = value;
         } else if (name == "assets") {
             out.assetDir = value;
+        } else if (name == "generated-assets") {
+            out.generatedAssetDir = value;
         } else if (name == "script") {
             out.scriptPath = value;
         } else if (name == "help") {

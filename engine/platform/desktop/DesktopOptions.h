@@ -27,6 +27,7 @@ struct DesktopOptions {
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string assetDir;
+    std::string generatedAssetDir;
     std::string scriptPath;
     bool help = false;
     // Values of the game's own options by name ("" for flags).
