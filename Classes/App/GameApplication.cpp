@@ -9,6 +9,7 @@
 #include "Service/PropertiesService.h"
 #include "Service/SoundService.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
@@ -37,6 +38,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(kFrameInterval);
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
+    // Pictures of the density the screen shows: the 2x set on today's phones.
+    TextureCache::getInstance()->setPictureScale(TextureCache::pictureScaleForView(*view));
     SoundService::getInstance()->loadSound();
     // The only place the switch is set, after the properties file itself was read in plain text.
     if (PropertiesService::getInstance()->getIntDataForKey("useEncImage") != 0) {

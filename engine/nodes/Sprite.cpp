@@ -73,7 +73,7 @@ void Sprite::setTexture(Texture2D* texture) {
     RedrawFlag::raise();
     frame_.reset();
     texture_ = texture;
-    setTextureRect(texture ? Rect(Vec2(), texture->getContentSize()) : Rect());
+    setTextureRect(texture ? Rect(Vec2(), texture->getPixelSize()) : Rect());
 }
 
 void Sprite::setTexture(const std::string& filename) { setTexture(TextureCache::getInstance()->addImage(filename)); }
@@ -85,7 +85,8 @@ void Sprite::setTextureRect(const Rect& rectInPixels) {
     }
     textureRect_ = rectInPixels;
     RedrawFlag::raise();
-    setContentSize(frame_ ? frame_->getOriginalSizeInPixels() : rectInPixels.size);
+    const float scale = texture_ ? texture_->getScale() : 1.0f;
+    setContentSize(frame_ ? frame_->getOriginalSize() : Size(rectInPixels.size.width / scale, rectInPixels.size.height / scale));
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
@@ -93,7 +94,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     frame_ = frame;
     texture_ = frame ? frame->getTexture() : nullptr;
     textureRect_ = frame ? frame->getRectInPixels() : Rect();
-    setContentSize(frame ? frame->getOriginalSizeInPixels() : Size());
+    setContentSize(frame ? frame->getOriginalSize() : Size());
 }
 
 bool Sprite::setSpriteFrame(const std::string& name) {

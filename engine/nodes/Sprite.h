@@ -2,7 +2,8 @@
 // Sprite: a picture (a sprite frame, a texture or a rectangle of one) drawn with
 // colour, opacity, flips, a blend mode and an optional grayscale state.
 //
-// The content size follows the frame (its original size for trimmed frames).
+// The content size follows the frame (its original size for trimmed frames), in
+// design units: a picture of the 2x set shows at the size of its 1x twin.
 // Drawing goes through Renderer::drawTexture, which copies unrotated, unskewed
 // sprites directly and sends the rest through triangle geometry. The gray state
 // draws the texture's grayscale copy (the renderer has no shaders). A sprite
@@ -44,7 +45,8 @@ public:
     virtual void setTexture(Texture2D* texture);
     void setTexture(const std::string& filename);
     Texture2D* getTexture() const { return texture_.get(); }
-    // The part of the texture shown, in pixels (top-left origin); sets the content size.
+    // The part of the texture shown, in pixels (top-left origin); sets the content
+    // size (the rectangle divided by the texture's scale).
     virtual void setTextureRect(const Rect& rectInPixels);
     const Rect& getTextureRect() const { return textureRect_; }
 

@@ -357,13 +357,15 @@ def shade(n, obj_color, material):
 
 def render_ball(skin, size=None, tilt=(-0.42, -0.35)):
     w, h = size or P.SIZE["pawn_ball"]
-    W, H = w * SS, h * SS
-    R = (min(w, h) / 2 - 0.6) * SS
+    d = cv.DENSITY
+    ss = max(1, SS // d)  # the same samples per design unit at every density
+    W, H = w * ss * d, h * ss * d
+    R = (min(w, h) / 2 - 0.6) * ss * d
     cx, cy = W / 2, H / 2
     pattern = make_pattern(skin)
     im = Image.new("RGBA", (W, H), (0, 0, 0, 0))
     px = im.load()
-    rim_px = 0.9 * SS
+    rim_px = 0.9 * ss * d
     outline = (0.0, 0.0, 0.0)
     for j in range(H):
         y = (cy - (j + 0.5)) / R
@@ -382,7 +384,7 @@ def render_ball(skin, size=None, tilt=(-0.42, -0.35)):
             if dist_edge < rim_px:
                 col = _mixc(col, outline, 0.35 * (1 - dist_edge / rim_px))
             px[i, j] = (round(col[0] * 255), round(col[1] * 255), round(col[2] * 255), 255)
-    img = cv.downscale(im, (w, h))
+    img = cv.downscale(im, (w * d, h * d))
     return _gloss(img)
 
 
@@ -398,7 +400,7 @@ def _rotate_back(v, tilt):
 
 def _gloss(img):
     """The soft top highlight every ball shares, drawn as a vector crescent on top."""
-    w, h = img.size
+    w, h = cv.design_size(img)
     c = Canvas(w, h, 4)
     ctx = c.ctx
     ctx.save()

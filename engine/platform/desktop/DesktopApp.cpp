@@ -215,6 +215,9 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
     if (s.options.seed) random::seed(*s.options.seed);
     FileUtils* files = FileUtils::getInstance();
     files->setAssetRoot(assets.folder);
+    const std::string generated = desktop::findGeneratedFolder(s.options.generatedAssetDir, assets.folder,
+                                                               !s.options.assetDir.empty());
+    if (!generated.empty()) files->addSearchPath(generated);
     if (!s.options.dataDir.empty()) files->setWritablePath(s.options.dataDir);
 
     if (hooks.runTool) {
