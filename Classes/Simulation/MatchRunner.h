@@ -23,6 +23,8 @@ struct SimulationSettings {
     int players = 4;  // 2..4
     EM_GAME_MODE mode = EM_GAME_MODE_VS_AI;
     std::optional<std::uint32_t> seed;  // reseeds the shared random engine first
+    // Every match's replay record goes here (sim-<n>.json) when not empty.
+    std::string recordDir;
     // A match still going after this many throws has failed to end.
     int maxThrowsPerMatch = 20000;
 #ifdef NDEBUG
@@ -81,5 +83,6 @@ std::string simulationReportToJson(const SimulationReport& report, const Simulat
 
 // The --simulate command: reads the option values, prints the JSON to stdout and
 // returns the exit code (0 clean, 1 any error, 2 bad options with a message on stderr).
+// `recordDir` non-empty: every match's replay record is written there as sim-<n>.json.
 int runSimulateCommand(const std::string& matches, const std::string& game, const std::string& players,
-                       const std::string& mode, std::optional<std::uint32_t> seed);
+                       const std::string& mode, std::optional<std::uint32_t> seed, const std::string& recordDir = "");
