@@ -1,5 +1,6 @@
 #include "App/GameApplication.h"
 
+#include "App/MatchPersistence.h"
 #include "App/StartLayer.h"
 #include "GameUI/Common/MainMenuReturn.h"
 #include "GameUI/Main/MainLayer.h"
@@ -51,6 +52,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     MainMenuReturn::setFactory([]() -> Layer* { return MainLayer::createInstance(); });
     // Every match the menus start ends in the result dialog.
     WinAndLoseDialog::installAsResultDialog();
+    // Matches are saved at every turn, recorded when finished and offered again after a kill.
+    match_persistence::install();
     // The splash installs the press sound and loads the data tables as it is built.
     SceneManager::getInstance()->replaceScene(StartLayer::create());
     return true;

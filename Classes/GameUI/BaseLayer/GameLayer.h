@@ -103,6 +103,8 @@ public:
     // The debug dice buttons: a throw of the button's tag, while a throw is allowed.
     void onCustonEvent(frond::Ref* button, frond::ControlEvent event);
     void onQuit(frond::Ref* sender, frond::ControlEvent event);
+    // Opens the dice history panel (DiceHistoryDialog) over the match.
+    void onDiceHistory(frond::Ref* sender, frond::ControlEvent event);
 
     // ---- Turn countdown ----------------------------------------------------------------
     // Panel `index`'s ring (0-based), made on first use, at 100 % and shown.
@@ -118,6 +120,8 @@ public:
     // The ring index (0-based) of `seat` (two-player: 4 for seat 1, else 5; else seat − 1).
     int timerIndexForSeat(int seat) const;
     frond::ControlButton* getThrowButtonForSeat(int seat) const;
+    // A resumed online match goes on at once: the waiting dialog of a new match goes.
+    void dropWaitDialog();
     DiceCell* getDiceForSeat(int seat) const;
     FlyGameCell* getLudoBoard() const { return ludoBoard; }
     SnakeGameCell* getSnakeBoard() const { return snakeBoard; }
@@ -183,6 +187,7 @@ private:
     std::array<frond::Scale9Sprite*, kSeatCount> bottomSprites{};
     frond::Scale9Sprite* snakeBottomTankSprite = nullptr;
     frond::ControlButton* backControl = nullptr;
+    frond::ControlButton* diceHistoryControl = nullptr;
     // Glows behind the throw buttons while they may be pressed (layout extras).
     frond::Sprite* throwPublicGlow = nullptr;
     std::array<frond::Sprite*, kSeatCount> throwGlows{};
