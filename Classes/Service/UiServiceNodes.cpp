@@ -34,7 +34,7 @@ constexpr float kFloatStepPoints = 10.0f;
 constexpr const char* kFilterWordFile = "filterword.txt";
 constexpr int kTitleOutlineWidth = 2;
 
-// The forbidden words, lower-cased: one per line, lines ended by CR, CR LF or LF.
+// The forbidden words as written: one per line, lines ended by CR, CR LF or LF.
 // Empty pieces are dropped, since an empty word would occur in every name.
 std::vector<std::string> readForbiddenWords(const std::string& text) {
     std::vector<std::string> words;
@@ -44,18 +44,11 @@ std::vector<std::string> readForbiddenWords(const std::string& text) {
             if (!current.empty()) words.push_back(std::move(current));
             current.clear();
         } else {
-            current.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+            current.push_back(c);
         }
     }
     if (!current.empty()) words.push_back(std::move(current));
     return words;
-}
-
-// ASCII letters only: the bytes of accented (UTF-8) letters stay as they are.
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 }  // namespace
@@ -116,9 +109,9 @@ bool UiService::checkWord(const std::string& word) {
         log::error("UiService::checkWord: %s is missing; the word is accepted unchecked", kFilterWordFile);
         return true;
     }
-    const std::string candidate = lowerAscii(word);
+    // Compared as written: the list holds each spelling it refuses.
     for (const std::string& forbidden : readForbiddenWords(files->getStringFromFile(kFilterWordFile))) {
-        if (candidate.find(forbidden) != std::string::npos) return false;
+        if (word.find(forbidden) != std::string::npos) return false;
     }
     return true;
 }

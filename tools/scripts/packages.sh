@@ -4,7 +4,7 @@
 BRACKENFOLD_BUILD_PACKAGES=(
   ca-certificates git cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev rapidjson-dev zlib1g-dev libssl-dev
+  libsqlite3-dev rapidjson-dev zlib1g-dev libssl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
 )
