@@ -23,6 +23,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/Utf8Text.h"
 
 using namespace frond;
 
@@ -49,6 +50,22 @@ std::vector<std::string> readForbiddenWords(const std::string& text) {
     }
     if (!current.empty()) words.push_back(std::move(current));
     return words;
+}
+
+// One line for a list that is not text or whose last line has no line end (a file cut
+// short); once per content, since the list is read at every check.
+void reportWordListProblem(const std::string& list) {
+    const char* problem = nullptr;
+    if (list.find('\0') != std::string::npos || utf8::sanitizeUtf8(list) != list) {
+        problem = "is not UTF-8 text";
+    } else if (!list.empty() && list.back() != '\r' && list.back() != '\n') {
+        problem = "ends inside a line (cut short?)";
+    }
+    static std::size_t reported = 0;
+    const std::size_t fingerprint = std::hash<std::string>{}(list);
+    if (!problem || fingerprint == reported) return;
+    reported = fingerprint;
+    log::error("UiService::checkWord: %s %s; its words are used as read", kFilterWordFile, problem);
 }
 
 }  // namespace
@@ -110,7 +127,9 @@ bool UiService::checkWord(const std::string& word) {
         return true;
     }
     // Compared as written: the list holds each spelling it refuses.
-    for (const std::string& forbidden : readForbiddenWords(files->getStringFromFile(kFilterWordFile))) {
+    const std::string list = files->getStringFromFile(kFilterWordFile);
+    reportWordListProblem(list);
+    for (const std::string& forbidden : readForbiddenWords(list)) {
         if (word.find(forbidden) != std::string::npos) return false;
     }
     return true;

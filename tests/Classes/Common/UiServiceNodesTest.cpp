@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,32 @@ TEST_F(WordList, AMissingListAcceptsTheWordAndSaysSo) {
     EXPECT_TRUE(UiService::checkWord("idiot"));
     EXPECT_TRUE(log_.contains("filterword.txt is missing"));
     EXPECT_FALSE(UiService::checkWord("two words")) << "breaks are refused without the list too";
+}
+
+TEST_F(WordList, AListThatIsNotTextOrIsCutShortIsReportedOnce) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"garbage", std::string("bad\r\n\x00\xff\xfeworse\r\n", 14), "is not UTF-8 text"},
+        {"cutShort", "bad\r\nwor", "ends inside a line"},
+    };
+    char pattern[] = "/tmp/brackenfold-words-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(folder + "/filterword.txt", std::ios::binary | std::ios::trunc) << c.bytes;
+        useList(folder);
+        log_.clear();
+        EXPECT_FALSE(UiService::checkWord("baddie"));
+        EXPECT_FALSE(UiService::checkWord("bad2"));
+        ASSERT_EQ(log_.errors().size(), 1u) << testing::PrintToString(log_.errors());
+        EXPECT_NE(log_.errors()[0].find("filterword.txt " + std::string(c.problem)), std::string::npos) << log_.errors()[0];
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 // ---- Graying out ----------------------------------------------------------------------
