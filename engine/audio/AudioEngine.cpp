@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <set>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -74,6 +75,9 @@ public:
     std::vector<std::pair<std::string, AudioEngine::PreloadCallback>> queuedPreloads;
     int nextId = 1;  // ids are never reused, not even after end()
     bool silentFallbackLogged = false;
+    // Files that could not be loaded, already logged: a missing effect is played on
+    // every throw, and one line says all there is to say.
+    std::set<std::string> reportedMissing;
     std::function<double()> now = steadySeconds;
     // A paused, never-running timer whose presence tells that the frame update is
     // still registered: resetting the Director empties the scheduler, and it has no
@@ -116,6 +120,7 @@ void Engine::close() {
     sounds.clear();
     profiles.clear();
     queuedPreloads.clear();
+    reportedMissing.clear();
     backend.reset();
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     scheduler->unscheduleAllForTarget(this);
@@ -199,7 +204,9 @@ int AudioEngine::play2d(const std::string& filePath, bool loop, float volume, co
     std::string fullPath;
     std::string error;
     if (!e.load(filePath, fullPath, error)) {
-        log::error("AudioEngine: cannot play \"%s\": %s", filePath.c_str(), error.c_str());
+        if (e.reportedMissing.insert(filePath).second) {
+            log::error("AudioEngine: cannot play \"%s\": %s (said once)", filePath.c_str(), error.c_str());
+        }
         return INVALID_AUDIO_ID;
     }
     const double now = e.now();

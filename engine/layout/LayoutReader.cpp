@@ -189,6 +189,10 @@ Node* Builder::buildNestedFile(const Value& spec, const Size& parentSize, FileCo
         fail(file, where, "a File node needs \"file\"");
         return nullptr;
     }
+    if (!FileUtils::isAssetRelativeName(nested)) {
+        fail(file, where, "\"file\" names \"" + nested + "\", which is outside the asset folder");
+        return nullptr;
+    }
     const std::string path = rootPath_ + "ccb/" + nested;
     if (FileUtils::getInstance()->fullPathForFilename(path).empty()) {
         fail(file, where, "missing nested file " + path);
@@ -497,7 +501,8 @@ bool readKeyValue(TimelineProperty property, const Value& v, KeyValue& out) {
         }
         case TimelineProperty::Frame: {
             std::string s;
-            if (!json::readString(v, s)) return false;
+            // A picture name from a file stays inside the asset folder.
+            if (!json::readString(v, s) || !FileUtils::isAssetRelativeName(s)) return false;
             out = s;
             return true;
         }

@@ -61,6 +61,20 @@ std::optional<PictureHeader> readJpeg(const unsigned char* bytes, std::size_t si
     return std::nullopt;
 }
 
+// Whether the picture's end marker is there: PNG's IEND chunk, JPEG's end-of-image.
+// Zero bytes after it (the filler of encrypted files) are allowed.
+bool hasEndMarker(const unsigned char* bytes, std::size_t size, bool png) {
+    while (size > 0 && bytes[size - 1] == 0) --size;
+    if (png) {
+        const std::size_t from = size > 64 ? size - 64 : 0;
+        for (std::size_t at = from; at + 4 <= size; ++at) {
+            if (std::memcmp(bytes + at, "IEND", 4) == 0) return true;
+        }
+        return false;
+    }
+    return size >= 4 && bytes[size - 2] == 0xff && bytes[size - 1] == 0xd9;
+}
+
 }  // namespace
 
 bool checkPictureHeader(const unsigned char* bytes, std::size_t size, const std::string& name, PictureHeader* header) {
@@ -84,6 +98,10 @@ bool checkPictureHeader(const unsigned char* bytes, std::size_t size, const std:
     if (!found) {
         log::error("Texture2D: refused picture %s (%s)", name.c_str(), why.c_str());
         return false;
+    }
+    // Decoders fill a cut-short picture with grey without a word: say so once here.
+    if (!hasEndMarker(bytes, size, bytes[0] == 0x89)) {
+        log::error("Texture2D: picture %s is cut short (no end marker); it may show only in part", name.c_str());
     }
     if (header) *header = *found;
     return true;

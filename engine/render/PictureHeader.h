@@ -4,7 +4,8 @@
 // A picture is decoded into RGBA in memory, so a small file that declares 60000 x 60000
 // pixels would ask for gigabytes. Pictures wider or taller than kMaxPictureSide (a
 // texture size every target's renderer supports) are refused, and so is anything that
-// is not PNG or JPEG, with one log line naming the file.
+// is not PNG or JPEG, with one log line naming the file. A picture without its end
+// marker (cut short) is still decoded, with one log line.
 
 #include <cstddef>
 #include <string>

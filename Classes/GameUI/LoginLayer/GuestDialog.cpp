@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Data/GuestProfile.h"
 #include "Data/CountryInfo.h"
 #include "Data/UserDao.h"
 #include "GameUI/LoginLayer/CountryCell.h"
@@ -186,12 +187,11 @@ void GuestDialog::createNation() {
 }
 
 void GuestDialog::initUserData() {
-    UserDefault* store = UserDefault::getInstance();
-    const std::string head = store->getStringForKey("head");
+    const std::string head = GuestProfile::readHead();
     if (!head.empty() && playerHeadChosenSprite) playerHeadChosenSprite->setSpriteFrame(head);
-    const std::string name = store->getStringForKey("name");
+    const std::string name = GuestProfile::readName();
     if (!name.empty() && nameEditBox) nameEditBox->setText(name);
-    const int nationId = store->getIntegerForKey("nationId");
+    const int nationId = GuestProfile::readNationId();
     if (nationId > 0 && countryCell) {
         if (CountryInfo* info = UserDao::getInstance()->getCountryInfoById(nationId)) countryCell->initWithData(info);
     }
@@ -212,9 +212,7 @@ void GuestDialog::selectHead(HeadCell* cell) {
     selectedHeadCell = cell;
     // Disabled: the same avatar cannot be chosen twice in a row (its disabled look is "chosen").
     cell->setClickEnable(false);
-    UserDefault* store = UserDefault::getInstance();
-    store->setStringForKey("head", cell->getFileName());
-    store->flush();
+    GuestProfile::storeHead(cell->getFileName());
 }
 
 void GuestDialog::selectNation(CountryCell* cell) {
@@ -223,7 +221,7 @@ void GuestDialog::selectNation(CountryCell* cell) {
     if (countryCell) countryCell->initWithData(info);
     onShowNationList(nullptr, ControlEvent::TouchUpInside);
     UserDefault* store = UserDefault::getInstance();
-    store->setIntegerForKey("nationId", info->getId());
+    store->setIntegerForKey(GuestProfile::kNationIdKey, info->getId());
     store->flush();
 }
 
@@ -252,7 +250,7 @@ void GuestDialog::onLoginWithFacebook(Ref*, ControlEvent) {}
 void GuestDialog::onContinue(Ref*, ControlEvent) {
     if (isClick()) return;
     UserDefault* store = UserDefault::getInstance();
-    store->setIntegerForKey("createGuest", 1);
+    store->setIntegerForKey(GuestProfile::kCreateGuestKey, 1);
     store->flush();
     if (isChangeScene) {
         // The loader logs a menu that cannot be built; the dialog then stays usable.
@@ -279,19 +277,13 @@ void GuestDialog::showNameHint(const char* text) {
 
 void GuestDialog::editBoxEditingDidBegin(EditBox*) { showNameHint(nullptr); }
 
+// The name is stored as typed, within its limits: characters that could hide or
+// disguise text are removed, and the box shows what was stored.
 void GuestDialog::editBoxEditingDidEnd(EditBox* editBox) {
     if (!editBox) return;
-    UserDefault* store = UserDefault::getInstance();
-    const std::string text = editBox->getText();
-    if (!text.empty() && !UiService::checkWord(text)) {
-        // Refused: the stored name stays, and the box shows it again.
-        showNameHint(text.find_first_of(" \r\n") != std::string::npos ? kNameHasSpace : kNameRefused);
-        editBox->setText(store->getStringForKey("name"));
-        return;
-    }
     showNameHint(nullptr);
-    store->setStringForKey("name", text);
-    store->flush();
+    const std::string stored = GuestProfile::storeName(editBox->getText());
+    if (stored != editBox->getText()) editBox->setText(stored);
 }
 
 // ============================================================================

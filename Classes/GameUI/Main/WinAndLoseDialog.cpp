@@ -317,11 +317,11 @@ void WinAndLoseDialog::onBackToMenu(Ref*, ControlEvent) {
     if (isClick()) return;
     setIsClick(true);
     stopFireworks();
-    Layer* mainMenu = MainMenuReturn::createMainMenu();
-    // The new scene is requested before the match is cleared: clearing drops the
-    // match's hold on the game screen, which must still be the running scene then.
-    SceneManager::getInstance()->replaceScene(mainMenu);
+    // The match is cleared first; the game screen stays alive in the running scene
+    // until the new scene takes over at the next frame.
     GameService::getInstance()->clear();
+    Layer* mainMenu = MainMenuReturn::createMainMenu();
+    SceneManager::getInstance()->replaceScene(mainMenu);
     // Nothing to return to (logged): the match is over all the same; the dialog goes.
     if (!mainMenu) removeFromParent();
 }

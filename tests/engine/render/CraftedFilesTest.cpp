@@ -222,6 +222,20 @@ TEST_P(CraftedPictureTest, IsRefusedBeforeDecoding) {
 INSTANTIATE_TEST_SUITE_P(Pictures, CraftedPictureTest, ::testing::ValuesIn(kCraftedPictures),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(CraftedFilesTest, APictureCutShortIsNamedInOneLine) {
+    std::filesystem::create_directories(folder_ + "/ui");
+    std::ifstream in(std::string(BRACKENFOLD_TEST_ASSETS) + "/ui/menu/Menu_BG.jpg", std::ios::binary);
+    const std::string jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(jpeg.size(), 1000u);
+    write("ui/cut.jpg", jpeg.substr(0, jpeg.size() * 2 / 3));
+    EXPECT_NE(TextureCache::getInstance()->addImage("ui/cut.jpg"), nullptr) << "what is there still shows";
+    expectOneErrorNaming("ui/cut.jpg", "is cut short");
+    log_.clear();
+    write("ui/whole.jpg", jpeg + std::string(12, '\0'));  // zero filler, as encrypted files end
+    EXPECT_NE(TextureCache::getInstance()->addImage("ui/whole.jpg"), nullptr);
+    EXPECT_TRUE(log_.errors().empty()) << testing::PrintToString(log_.errors());
+}
+
 TEST_F(CraftedFilesTest, PicturesAtTheLimitStillDecode) {
     std::filesystem::create_directories(folder_ + "/ui");
     write("ui/limit.png", zeroPng(kMaxPictureSide, 2));
