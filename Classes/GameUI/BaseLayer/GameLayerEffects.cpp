@@ -8,13 +8,13 @@
 
 #include "GameUI/BaseLayer/GameLayer.h"
 
+#include "GameUI/BaseLayer/DiceCell.h"
 #include "GameUI/Common/MainMenuReturn.h"
 #include "Scene/SceneManager.h"
 #include "Service/GameService.h"
 #include "Service/MatchSound.h"
 #include "Service/PlayerBase.h"
 #include "Service/UiService.h"
-#include "GameUI/BaseLayer/DiceCell.h"
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/FadeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -24,8 +24,8 @@
 #include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Armature.h"
-#include "engine/nodes/Label.h"
 #include "engine/nodes/ArmatureDataManager.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/scene/Layer.h"
 
