@@ -1,10 +1,11 @@
-// What the game adds to the desktop program: its tool options, and UI scripts
-// with what they need to know about the game's screens.
+// What the game adds to the desktop program: its tool options, its keys, and UI
+// scripts with what they need to know about the game's screens.
 
 #include <cstdio>
 
 #include "App/AssetCheck.h"
 #include "App/GameScriptSettings.h"
+#include "App/KeyShortcuts.h"
 #include "App/StartMatch.h"
 #include "Simulation/MatchRunner.h"
 #include "engine/platform/desktop/DesktopApp.h"
@@ -29,6 +30,7 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
         return std::nullopt;
     };
     hooks.afterLaunch = [](const DesktopOptions& options) {
+        KeyShortcuts::install();
         if (options.has("start")) {
             startMatchFromOptions(options.value("start"), options.value("players"), options.value("mode"),
                                   options.has("autoplay"));
