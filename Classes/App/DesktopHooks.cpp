@@ -1,5 +1,5 @@
-// What the game adds to the desktop program: its tool options, and UI scripts
-// with what they need to know about the game's screens.
+// What the game adds to the desktop program: its tool options, its keys, and UI
+// scripts with what they need to know about the game's screens.
 
 #include <cstdio>
 
@@ -9,6 +9,7 @@
 #include "App/GameScriptSettings.h"
 #include "App/MatchPersistence.h"
 #include "App/ReplayOnScreen.h"
+#include "App/KeyShortcuts.h"
 #include "App/StartMatch.h"
 #include "Simulation/MatchRunner.h"
 #include "Simulation/ReplayPlayer.h"
@@ -36,7 +37,7 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
     hooks.options.push_back({"players", "2|3|4", "seats in play", "4 with --simulate, 2 with --start", {"start", "simulate"}});
     hooks.options.push_back({"mode", "ai|local|online", "how the seats are played", "ai", {"start", "simulate"}});
     hooks.options.push_back({"start", "ludo|snake", "start a match at once, skipping the menus; --players and --mode apply"});
-    hooks.options.push_back({"autoplay", "", "the player's seats play themselves", "", {"start"}});
+    hooks.options.push_back({"autoplay", "", "the player's seats play themselves", "", {"start", "resume"}});
     // ---- Replays and resume ------------------------------------------------------
     hooks.options.push_back({"replay", "FILE", "play a recorded match back on the game screen (--fast: quickly); with "
                                                "--headless print its result line: exit 0 same, 1 differs, 2 unreadable"});
@@ -54,6 +55,7 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
         return std::nullopt;
     };
     hooks.afterLaunch = [](const DesktopOptions& options) {
+        KeyShortcuts::install();
         match_persistence::setRecordSeed(options.seed);
         if (options.has("replay")) {
             startReplayOnScreen(options.value("replay"));

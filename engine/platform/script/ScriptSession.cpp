@@ -17,7 +17,13 @@ std::unique_ptr<UiScriptRunner>& session() {
     static std::unique_ptr<UiScriptRunner> runner;
     return runner;
 }
+UiScriptKeySender& keySender() {
+    static UiScriptKeySender sender;
+    return sender;
+}
 }  // namespace
+
+void setUiScriptKeySender(UiScriptKeySender sender) { keySender() = std::move(sender); }
 
 bool readUiScriptFile(const std::string& path, std::string& text, std::string& error) {
     // A host file named on the command line, not an asset: no search paths.
@@ -65,6 +71,7 @@ bool startUiScriptFile(const std::string& path, UiScriptSettings settings) {
         platform::requestQuit(script_exit::kBadScript);
         return false;
     }
+    if (!settings.sendKey) settings.sendKey = keySender();
     session() = std::make_unique<UiScriptRunner>(std::move(parsed.script), std::move(settings));
     session()->attach([](const UiScriptRunner& runner) {
         platform::requestQuit(runner.getStatus() == UiScriptRunner::Status::Passed ? script_exit::kPassed

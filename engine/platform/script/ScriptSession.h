@@ -7,6 +7,7 @@
 // with its number; nothing runs).
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "engine/platform/script/UiScriptRunner.h"
@@ -18,6 +19,11 @@ constexpr int kPassed = 0;
 constexpr int kFailed = 1;
 constexpr int kBadScript = 2;
 }  // namespace script_exit
+
+// How the program's scripts press keys, unless their settings say otherwise:
+// the desktop program sends them through its own input (see UiScriptSettings).
+using UiScriptKeySender = std::function<bool(const std::string& key, bool pressed, std::string& error)>;
+void setUiScriptKeySender(UiScriptKeySender sender);
 
 // False when the script could not be started (the program is already asked to quit).
 bool startUiScriptFile(const std::string& path, UiScriptSettings settings = {});
