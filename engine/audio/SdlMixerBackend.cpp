@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SoundLength.h"
 #include "engine/base/Log.h"
 
@@ -49,6 +50,8 @@ std::vector<EndReport> gEnded;
 std::atomic<bool> gHasEnded{false};
 // The id of the voice on the music stream, kNoVoice when none: the stream's generation.
 std::atomic<int> gStreamVoice{kNoVoice};
+// SDL2_mixer's functions; set by the first successful open, kept for the process.
+const MixerLibrary* gMix = nullptr;
 
 void queueEnd(int channel, int id) {
     std::lock_guard<std::mutex> lock(gEndedMutex);
@@ -85,19 +88,20 @@ int toMixerVolume(float volume) { return static_cast<int>(std::lround(volume * M
 
 void SdlMixerBackend::setStreamLongerThan(double seconds) { gStreamLongerThan = seconds; }
 
-void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { gMix->FreeChunk(chunk); }
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string& error) {
+    if (!gMix && !(gMix = loadMixerLibrary(error))) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+    if ((gMix->Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
         log::error("AudioEngine: SDL_mixer has no MP3 decoder (%s); MP3 files will not play", Mix_GetError());
     }
-    if (Mix_OpenAudio(kOutputRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
+    if (gMix->OpenAudio(kOutputRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
         error = Mix_GetError();
-        Mix_Quit();
+        gMix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -105,25 +109,25 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string& error) {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    gMix->QuerySpec(&rate, &format, &channels);
     backend->bytesPerSecond_ = static_cast<double>(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     resetChannelTable();
-    backend->channelCount_ = Mix_AllocateChannels(kFirstChannelCount);
-    Mix_ChannelFinished(onChannelFinished);
-    Mix_HookMusicFinished(onMusicFinished);
+    backend->channelCount_ = gMix->AllocateChannels(kFirstChannelCount);
+    gMix->ChannelFinished(onChannelFinished);
+    gMix->HookMusicFinished(onMusicFinished);
     return backend;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
     // No end reports from here on: every voice is being stopped, not ending.
-    Mix_ChannelFinished(nullptr);
-    Mix_HookMusicFinished(nullptr);
-    Mix_HaltChannel(-1);
+    gMix->ChannelFinished(nullptr);
+    gMix->HookMusicFinished(nullptr);
+    gMix->HaltChannel(-1);
     releaseStream();
     chunks_.clear();
     streams_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    gMix->CloseAudio();
+    gMix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     resetChannelTable();
 }
@@ -140,7 +144,7 @@ bool SdlMixerBackend::decode(const std::string& fullPath, const Data& bytes, std
     // Mix_LoadWAV_RW decodes everything into the chunk's own buffer, so the bytes
     // need not outlive the call.
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    Mix_Chunk* chunk = source ? gMix->LoadWAV_RW(source, 1) : nullptr;
     if (!chunk) {
         error = Mix_GetError();
         if (error.empty()) error = "SDL_mixer cannot decode it";
@@ -172,10 +176,10 @@ int SdlMixerBackend::findFreeChannel() {
         for (int channel = 0; channel < channelCount_; ++channel) {
             // A channel the mixer still plays is never taken, whatever the table says:
             // starting on it would halt that sound and report its end under the new id.
-            if (gChannelVoice[channel].load() == kNoVoice && !Mix_Playing(channel)) return channel;
+            if (gChannelVoice[channel].load() == kNoVoice && !gMix->Playing(channel)) return channel;
         }
         if (channelCount_ >= kMaxChannels) return -1;
-        channelCount_ = Mix_AllocateChannels(std::min(channelCount_ * 2, kMaxChannels));
+        channelCount_ = gMix->AllocateChannels(std::min(channelCount_ * 2, kMaxChannels));
     }
 }
 
@@ -186,7 +190,7 @@ bool SdlMixerBackend::start(int id, const std::string& fullPath, bool loop, floa
         if (!chunks_.count(fullPath)) {
             const Data& bytes = *stream->second.bytes;
             SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-            Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+            Mix_Chunk* chunk = source ? gMix->LoadWAV_RW(source, 1) : nullptr;
             if (!chunk) {
                 error = Mix_GetError();
                 return false;
@@ -205,18 +209,18 @@ bool SdlMixerBackend::start(int id, const std::string& fullPath, bool loop, floa
 bool SdlMixerBackend::startStream(int id, const std::string& fullPath, bool loop, float volume, std::string& error) {
     const std::shared_ptr<const Data> bytes = streams_[fullPath].bytes;
     SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    Mix_Music* music = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
+    Mix_Music* music = source ? gMix->LoadMUS_RW(source, 1) : nullptr;
     if (!music) {
         error = Mix_GetError();
         if (error.empty()) error = "SDL_mixer cannot stream it";
         return false;
     }
     gStreamVoice.store(id);
-    Mix_VolumeMusic(toMixerVolume(volume));
-    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+    gMix->VolumeMusic(toMixerVolume(volume));
+    if (gMix->PlayMusic(music, loop ? -1 : 1) != 0) {
         gStreamVoice.store(kNoVoice);
         error = Mix_GetError();
-        Mix_FreeMusic(music);
+        gMix->FreeMusic(music);
         return false;
     }
     streamVoice_ = id;
@@ -228,8 +232,8 @@ bool SdlMixerBackend::startStream(int id, const std::string& fullPath, bool loop
 void SdlMixerBackend::releaseStream() {
     gStreamVoice.store(kNoVoice);
     if (stream_) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(stream_);
+        gMix->HaltMusic();
+        gMix->FreeMusic(stream_);
     }
     stream_ = nullptr;
     streamBytes_.reset();
@@ -244,8 +248,8 @@ bool SdlMixerBackend::startChunk(int id, Mix_Chunk* chunk, bool loop, float volu
     }
     // The id goes in before the start, so an end reported at once already names it.
     gChannelVoice[channel].store(id);
-    Mix_Volume(channel, toMixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    gMix->Volume(channel, toMixerVolume(volume));
+    if (gMix->PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         gChannelVoice[channel].store(kNoVoice);
         error = Mix_GetError();
         return false;
@@ -264,14 +268,14 @@ void SdlMixerBackend::stop(int id) {
     const int channel = it->second;
     voiceChannels_.erase(it);
     // The halt reports the end at once; collectEnded() drops it, as the id is gone.
-    Mix_HaltChannel(channel);
+    gMix->HaltChannel(channel);
     gChannelVoice[channel].store(kNoVoice);
 }
 
 void SdlMixerBackend::setVolume(int id, float volume) {
-    if (id == streamVoice_) Mix_VolumeMusic(toMixerVolume(volume));
+    if (id == streamVoice_) gMix->VolumeMusic(toMixerVolume(volume));
     auto it = voiceChannels_.find(id);
-    if (it != voiceChannels_.end()) Mix_Volume(it->second, toMixerVolume(volume));
+    if (it != voiceChannels_.end()) gMix->Volume(it->second, toMixerVolume(volume));
 }
 
 void SdlMixerBackend::pauseAll() {
@@ -279,13 +283,13 @@ void SdlMixerBackend::pauseAll() {
     // millisecond where that reads 0 (just after SDL starts, or when it wraps) it
     // pauses nothing. Wait that millisecond out.
     while (SDL_GetTicks() == 0) SDL_Delay(1);
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    gMix->Pause(-1);
+    gMix->PauseMusic();
 }
 
 void SdlMixerBackend::resumeAll() {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    gMix->Resume(-1);
+    gMix->ResumeMusic();
 }
 
 void SdlMixerBackend::collectEnded(double dt, std::vector<int>& ended) {
