@@ -19,7 +19,9 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 
+#include "engine/base/NumberChars.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
@@ -73,7 +75,7 @@ std::optional<ParsedNumber> parseNumber(const std::string& text) {
         number.real = static_cast<double>(integer);
         return number;
     }
-    auto [realEnd, realError] = std::from_chars(first, last, number.real);
+    auto [realEnd, realError] = charsToNumber(first, last, number.real);
     if (realError != std::errc() || realEnd != last || !std::isfinite(number.real)) return std::nullopt;
     return number;
 }
@@ -137,8 +139,13 @@ std::optional<bool> toBool(const StoredValue& v) {
 template <typename T>
 std::string formatNumber(T value) {
     char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
+    std::to_chars_result result;
+    if constexpr (std::is_floating_point_v<T>) {
+        result = numberToChars(buffer, buffer + sizeof buffer, value);
+    } else {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    }
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
 }
 
 std::optional<std::string> toText(const StoredValue& v) {
@@ -369,6 +376,8 @@ struct UserDefault::Store {
         if (sqlite3_step(statement) != SQLITE_DONE) {
             logFailure(what, key);
             if (transactionDepth > 0) transactionFailed = true;
+        } else if (transactionDepth == 0) {
+            notifyCommitted();
         }
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
@@ -414,6 +423,19 @@ struct UserDefault::Store {
 };
 
 // ---- The singleton --------------------------------------------------------------
+
+namespace {
+std::function<void()>& commitObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+}  // namespace
+
+void UserDefault::setCommitObserver(std::function<void()> observer) { commitObserver() = std::move(observer); }
+
+void UserDefault::notifyCommitted() {
+    if (commitObserver()) commitObserver()();
+}
 
 namespace {
 std::unique_ptr<UserDefault>& instanceSlot() {
@@ -519,7 +541,10 @@ bool UserDefault::runInTransaction(const std::function<void()>& writes) {
     s.transactionFailed = false;
     writes();
     s.transactionDepth = 0;
-    if (!s.transactionFailed && sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (!s.transactionFailed && sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        notifyCommitted();
+        return true;
+    }
     if (!s.transactionFailed) log::error("UserDefault: cannot commit a transaction: %s", sqlite3_errmsg(s.db));
     if (!sqlite3_get_autocommit(s.db)) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
     log::error("UserDefault: a transaction failed; none of its settings were stored");
