@@ -27,19 +27,26 @@ Module.brackenfoldTimes = {};
   };
 })();
 
+// Offered for a few seconds after loading, and after leaving full screen: it sits
+// over the game, so it goes at the first touch of the game.
 function showFullscreenButton() {
   const button = document.getElementById('fullscreen');
   const root = document.documentElement;
-  if (!root.requestFullscreen || document.fullscreenElement) return;
-  button.style.display = 'block';
+  if (!root.requestFullscreen) return;
+  let timer = 0;
+  const show = (shown) => {
+    clearTimeout(timer);
+    button.style.display = shown && !document.fullscreenElement ? 'block' : 'none';
+    if (shown) timer = setTimeout(() => show(false), 8000);
+  };
   button.onclick = () => {
     root.requestFullscreen({ navigationUI: 'hide' })
       .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('portrait'))
       .catch(() => {});
   };
-  document.addEventListener('fullscreenchange', () => {
-    button.style.display = document.fullscreenElement ? 'none' : 'block';
-  });
+  document.addEventListener('fullscreenchange', () => show(!document.fullscreenElement));
+  Module.canvas.addEventListener('pointerdown', () => show(false));
+  show(true);
 }
 
 // Browsers start sound only from a touch or a key; every touch tries until it runs.
@@ -49,6 +56,48 @@ function showFullscreenButton() {
     if (context && context.state === 'suspended') context.resume();
   };
   for (const type of ['touchend', 'pointerdown', 'keydown']) window.addEventListener(type, unlock, true);
+})();
+
+// Text entry: the game's edit box hands typing to a hidden field, which makes a
+// phone show its keyboard. Touches on the game give the canvas the keys again.
+(function textEntry() {
+  const field = document.getElementById('text-entry');
+  const call = (name, text) => Module.ccall(name, null, text === undefined ? [] : ['string'],
+    text === undefined ? [] : [text]);
+  let shown = false;
+  Module.brackenfoldTextEntry = (show) => {
+    shown = show;
+    field.value = '';
+    if (show) {
+      field.focus({ preventScroll: true });
+    } else if (document.activeElement === field) {
+      field.blur();
+      Module.canvas.focus({ preventScroll: true });
+    }
+  };
+  field.addEventListener('input', (event) => {
+    if (event.isComposing) {
+      call('brackenfold_text_composing', field.value);
+      return;
+    }
+    if (field.value) call('brackenfold_text_insert', field.value);
+    field.value = '';
+  });
+  field.addEventListener('compositionend', () => {
+    if (field.value) call('brackenfold_text_insert', field.value);
+    field.value = '';
+  });
+  field.addEventListener('keydown', (event) => {
+    if (event.isComposing) return;
+    if (event.key === 'Backspace') call('brackenfold_text_backspace');
+    else if (event.key === 'Enter') call('brackenfold_text_return');
+    else return;
+    event.preventDefault();
+  });
+  field.addEventListener('blur', () => shown && call('brackenfold_text_closed'));
+  Module.canvas.addEventListener('pointerdown', () => {
+    if (!shown) Module.canvas.focus({ preventScroll: true });
+  });
 })();
 
 function showNotice(id, shown) {

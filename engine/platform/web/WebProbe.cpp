@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/platform/script/NodeLookup.h"
 #include "engine/platform/web/WebApp.h"
 #include "engine/render/View.h"
@@ -63,6 +65,16 @@ EMSCRIPTEN_KEEPALIVE const char* brackenfold_node_centre(const char* path) {
         answer = cssPoint(found.node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
         if (!answer.empty()) answer += found.node->isVisibleInTree() && found.node->isRunning() ? ",1" : ",0";
     }
+    return answer.c_str();
+}
+
+// The text of the label at `path`, or "" (no such label).
+EMSCRIPTEN_KEEPALIVE const char* brackenfold_label_text(const char* path) {
+    answer.clear();
+    Scene* scene = Director::getInstance()->getRunningScene();
+    Node* node = scene ? findNodeByPath(scene, path ? path : "").node : nullptr;
+    if (auto* label = dynamic_cast<Label*>(node)) answer = label->getString();
+    if (auto* atlas = dynamic_cast<LabelAtlas*>(node)) answer = atlas->getString();
     return answer.c_str();
 }
 
