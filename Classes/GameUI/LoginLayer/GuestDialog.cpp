@@ -37,8 +37,8 @@ constexpr const char* kFont = "Fonts/Dirty Headline.ttf";
 constexpr float kNameFontSize = 30;
 constexpr const char* kPlaceholder = "Enter Name Here";
 constexpr const char* kNameHintName = "nameHintLabel";
-const Color3B kNameColor(74, 52, 38);
-const Color3B kPlaceholderColor(184, 160, 130);
+const Color3B kNameColor{74, 52, 38};
+const Color3B kPlaceholderColor{184, 160, 130};
 }  // namespace
 
 GuestDialog* GuestDialog::createInstance() {
