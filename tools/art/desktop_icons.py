@@ -6,6 +6,11 @@ pawn the arrow keys point at. Deterministic: the same files on every run.
 
 Writes ASSET_FOLDER/icons/brackenfold_<N>.png and ASSET_FOLDER/ui/game/FocusRing.png
 (ASSET_FOLDER defaults to the repository's assets/).
+
+    /usr/bin/python3 tools/art/desktop_icons.py --focus-ring DENSITY UI_FOLDER
+
+writes only the focus ring, at DENSITY times its design size, as UI_FOLDER/game/FocusRing.png
+(the build's 2x picture set).
 """
 
 import os
@@ -67,6 +72,11 @@ def draw_focus_ring(size=84):
 
 
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--focus-ring":
+        density, ui = int(sys.argv[2]), sys.argv[3]
+        os.makedirs(os.path.join(ui, "game"), exist_ok=True)
+        draw_focus_ring(84 * density).save(os.path.join(ui, "game", "FocusRing.png"), optimize=True)
+        return
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     os.makedirs(os.path.join(root, "icons"), exist_ok=True)
     master = draw_icon()
