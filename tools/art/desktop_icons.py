@@ -4,13 +4,9 @@ pawn the arrow keys point at. Deterministic: the same files on every run.
 
     /usr/bin/python3 tools/art/desktop_icons.py [ASSET_FOLDER]
 
-Writes ASSET_FOLDER/icons/brackenfold_<N>.png and ASSET_FOLDER/ui/game/FocusRing.png
-(ASSET_FOLDER defaults to the repository's assets/).
-
-    /usr/bin/python3 tools/art/desktop_icons.py --focus-ring DENSITY UI_FOLDER
-
-writes only the focus ring, at DENSITY times its design size, as UI_FOLDER/game/FocusRing.png
-(the build's 2x picture set).
+Writes ASSET_FOLDER/icons/brackenfold_<N>.png (ASSET_FOLDER defaults to the
+repository's assets/). The focus ring is drawn with the game screen's pictures
+(match_tools.py).
 """
 
 import os
@@ -72,18 +68,11 @@ def draw_focus_ring(size=84):
 
 
 def main():
-    if len(sys.argv) == 4 and sys.argv[1] == "--focus-ring":
-        density, ui = int(sys.argv[2]), sys.argv[3]
-        os.makedirs(os.path.join(ui, "game"), exist_ok=True)
-        draw_focus_ring(84 * density).save(os.path.join(ui, "game", "FocusRing.png"), optimize=True)
-        return
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     os.makedirs(os.path.join(root, "icons"), exist_ok=True)
     master = draw_icon()
     for n in ICON_SIZES:
         master.resize((n, n), Image.LANCZOS).save(os.path.join(root, "icons", f"brackenfold_{n}.png"), optimize=True)
-    os.makedirs(os.path.join(root, "ui", "game"), exist_ok=True)
-    draw_focus_ring().save(os.path.join(root, "ui", "game", "FocusRing.png"), optimize=True)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,6 @@ ensure_packages python3-pil python3-cairo
 export PYTHONDONTWRITEBYTECODE=1
 start=$(date +%s.%N)
 /usr/bin/python3 "$root/tools/art/generate.py" --density 2 --out "$work/ui" > "$work.log"
-/usr/bin/python3 "$root/tools/art/desktop_icons.py" --focus-ring 2 "$work/ui"
 /usr/bin/python3 "$root/tools/atlas/build_atlases.py" "$root/assets/ui" "$work/ui" "$out" >> "$work.log"
 tail -1 "$work.log"
 touch "$out/assets-gen.stamp"
