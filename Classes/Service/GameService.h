@@ -214,4 +214,5 @@ private:
     bool restoring = false;                   // initGameData leaves the first throw to the restore
     // The choice for a seat below normal or above it (GameServiceRecord.cpp).
     PlayerBase* pickLevelMove(ComputerLevel level);
+    PlayerBase* pickCoreMove(ComputerLevel level);
 };

@@ -11,6 +11,8 @@
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
 #include "engine/base/Log.h"
+#include "Rules/ComputerPlayer.h"
+#include "Rules/Match.h"
 #include "engine/base/Random.h"
 
 using namespace frond;
@@ -48,18 +50,46 @@ PlayerBase* GameService::pickLevelMove(ComputerLevel level) {
         }
         return nullptr;
     }
-    if (level == ComputerLevel::Easy) {
-        std::vector<computer_level::Candidate> candidates;
-        for (PlayerBase* pawn : movableCells) {
-            const int c = pawn->getCurIndex();
-            candidates.push_back({c, c == 0 ? 1 : c + point, isBeatEnable(pawn, point)});
-        }
-        const std::uint32_t salt = boardDigest() ^ static_cast<std::uint32_t>(journal.steps().size() << 3) ^
-                                   static_cast<std::uint32_t>(point);
-        return movableCells[computer_level::pickEasy(candidates, salt)];
+    return pickCoreMove(level);
+}
+
+// The easy and hard levels choose on the rules core: the match as it stands is
+// handed to them as a core state, and the pawn they name is taken only when it is
+// offered here. FIXME: once GameService drives the core, its own Match is handed over.
+PlayerBase* GameService::pickCoreMove(ComputerLevel level) {
+    if (gameType != EM_GAME_TYPE_LUDO) return nullptr;
+    rules::LudoSquareMarks marks;
+    for (int tag = 1; tag <= kLudoSquareCount; ++tag) {
+        GridCell* square = gameLayer ? gameLayer->getGridByTag(tag) : nullptr;
+        if (!square) continue;
+        marks.isProtected[static_cast<std::size_t>(tag)] = square->getIsProtect();
+        marks.flySeat[static_cast<std::size_t>(tag)] = square->getFlyPlayerNum();
     }
-    // FIXME: hard plays each candidate out on the rules core; until the core is in, it plays normal.
-    return nullptr;
+    const rules::LudoBoard ludo(marks);
+    const rules::SnakeBoard snake;
+    rules::Match core({gameType, gameMode, playerCount}, ludo, snake);
+    rules::MatchState state = core.state();
+    for (int seat = 1; seat <= 4; ++seat) {
+        rules::SeatState& out = state.seats[static_cast<std::size_t>(seat - 1)];
+        PlayerData* data = getPlayerData(seat);
+        if (!data || data->getPlayerNum() == 0) continue;
+        out.homeCount = data->getOverNum();
+        out.finished = data->getIsOver() != 0;
+        out.missCount = data->getGoFalseNum();
+        for (int i = 0; i < out.pawnCount && i < data->getPlayerCellNum(); ++i) {
+            out.positions[static_cast<std::size_t>(i)] = data->getPlayerCell(i)->getCurIndex();
+        }
+        if (out.finished) state.finishingOrder[static_cast<std::size_t>(state.finishedCount++)] = seat;
+    }
+    state.current = curPlayerNum;
+    state.lastValue = point;
+    state.awaiting = rules::Awaiting::Choice;
+    if (!core.restore(state)) return nullptr;
+    const int pawn = computer_level::strategy(level).choosePawn(core, core.offer());
+    for (PlayerBase* offered : movableCells) {
+        if (offered->getCellNum() == pawn + 1) return offered;
+    }
+    return nullptr;  // not offered here: the score table decides
 }
 
 // ---- Saving and restoring ---------------------------------------------------------
