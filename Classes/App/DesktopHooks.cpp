@@ -17,12 +17,10 @@
 
 namespace {
 // --resume: the saved match straight away (true), or nothing saved / unreadable (false, logged).
-bool resumeSavedMatchAtOnce(bool autoplay) {
+bool resumeSavedMatchAtOnce() {
     std::optional<MatchSnapshot> saved = match_persistence::loadSavedMatch();
     if (!saved) return false;
-    GameLayer* screen = match_persistence::resumeMatch(*saved);
-    if (screen && autoplay) attachAutoPlayer(screen);
-    return screen != nullptr;
+    return match_persistence::resumeMatch(*saved) != nullptr;
 }
 }  // namespace
 
@@ -35,7 +33,7 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
     hooks.options.push_back({"players", "2|3|4", "with --simulate or --start: seats in play (default 4 / 2)"});
     hooks.options.push_back({"mode", "ai|local|online", "with --simulate or --start: how the seats are played (default ai)"});
     hooks.options.push_back({"start", "ludo|snake", "start a match at once; --players and --mode apply (default 2, ai)"});
-    hooks.options.push_back({"autoplay", "", "with --start: the player's seats play themselves"});
+    hooks.options.push_back({"autoplay", "", "with --start (or a resumed match): the player's seats play themselves"});
     // ---- Replays and resume ------------------------------------------------------
     hooks.options.push_back({"replay", "FILE", "play a recorded match back on the game screen (--fast: quickly); with "
                                                "--headless print its result line: exit 0 same, 1 differs, 2 unreadable"});
@@ -53,11 +51,12 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
     };
     hooks.afterLaunch = [](const DesktopOptions& options) {
         match_persistence::setRecordSeed(options.seed);
+        if (options.has("autoplay")) match_persistence::setResumeObserver(attachAutoPlayer);
         if (options.has("replay")) {
             startReplayOnScreen(options.value("replay"));
             return;
         }
-        if (options.has("resume") && resumeSavedMatchAtOnce(options.has("autoplay"))) {
+        if (options.has("resume") && resumeSavedMatchAtOnce()) {
             if (!options.scriptPath.empty()) startUiScriptFile(options.scriptPath, gameScriptSettings());
             return;
         }

@@ -46,4 +46,9 @@ public:
     virtual void turnEnd() = 0;
     // Stops the current seat's online turn timer.
     virtual void stopCD() = 0;
+    // Snakes and Ladders: the map the board shows (1..6); 0 before one is built.
+    virtual int getSnakeMapNumber() const { return 0; }
+    // The map the next addGameCell builds instead of drawing one (0: draw one), so a
+    // resumed or replayed match is played on its own map.
+    virtual void setNextSnakeMap(int mapNumber) {}
 };

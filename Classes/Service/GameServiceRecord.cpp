@@ -99,6 +99,7 @@ MatchSnapshot GameService::captureSnapshot() const {
     s.type = gameType;
     s.mode = gameMode;
     s.playerCount = playerCount;
+    s.snakeMap = gameType == EM_GAME_TYPE_SNAKE && gameLayer ? gameLayer->getSnakeMapNumber() : 0;
     s.curPlayerNum = curPlayerNum;
     s.overPlayerNum = overPlayerNum;
     if (roomInfo) {
@@ -131,6 +132,7 @@ MatchSnapshot GameService::captureSnapshot() const {
 
 bool GameService::restoreSnapshot(const MatchSnapshot& s, GameScreen* layer, RoomInfo* room,
                                   std::map<int, PlayerData*> seats) {
+    if (s.type == EM_GAME_TYPE_SNAKE && layer) layer->setNextSnakeMap(s.snakeMap);
     restoring = true;
     initGameData(s.type, s.mode, layer, s.playerCount, room, std::move(seats));
     restoring = false;

@@ -177,6 +177,7 @@ std::string snapshotToJson(const MatchSnapshot& s) {
     out.Key("game"); out.String(gameName(s.type));
     out.Key("mode"); out.String(modeName(s.mode));
     out.Key("playerCount"); out.Int(s.playerCount);
+    out.Key("snakeMap"); out.Int(s.snakeMap);
     out.Key("curPlayerNum"); out.Int(s.curPlayerNum);
     out.Key("overPlayerNum"); out.Int(s.overPlayerNum);
     out.Key("roomPlayerCount"); out.Int(s.roomPlayerCount);
@@ -207,6 +208,7 @@ bool snapshotFromJson(const std::string& text, MatchSnapshot& s, std::string& er
         return false;
     }
     if (!readGameAndMode(doc, s.type, s.mode, error) || !readInt(doc, "playerCount", 2, 4, s.playerCount, error) ||
+        !readInt(doc, "snakeMap", s.type == EM_GAME_TYPE_SNAKE ? 1 : 0, 6, s.snakeMap, error) ||
         !readInt(doc, "curPlayerNum", 1, 4, s.curPlayerNum, error) ||
         !readInt(doc, "overPlayerNum", 0, 3, s.overPlayerNum, error) ||
         !readInt(doc, "roomPlayerCount", 0, 4, s.roomPlayerCount, error) ||

@@ -64,7 +64,8 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
         ludoBoard_ = ludoCache_.get();
         if (ludoBoard_ && !ludoBoard_->getParent()) addChild(ludoBoard_);
     } else {
-        const int map = random::uniformInt(1, SnakeGameCell::kMapCount);
+        const int map = nextSnakeMap_ > 0 ? nextSnakeMap_ : random::uniformInt(1, SnakeGameCell::kMapCount);
+        nextSnakeMap_ = 0;
         auto& cached = snakeCache_[static_cast<std::size_t>(map)];
         if (!cached) cached = SnakeGameCell::createInstance(map);
         snakeBoard_ = cached.get();

@@ -316,7 +316,10 @@ void GameLayer::addGameCell(EM_GAME_TYPE gameType, int count, int backgroundInde
         if (snakeGameCellNode) snakeGameCellNode->setVisible(false);
     } else {
         SoundService::getInstance()->playBackgroundMusic("bg_Snake", true);
-        snakeBoard = snakeGameCellNode ? SnakeGameCell::createInstance() : nullptr;
+        const int map = nextSnakeMap;
+        nextSnakeMap = 0;
+        if (!snakeGameCellNode) snakeBoard = nullptr;
+        else snakeBoard = map > 0 ? SnakeGameCell::createInstance(map) : SnakeGameCell::createInstance();
         if (snakeBoard) {
             snakeBoard->setName("snakeBoard");
             snakeBoard->setBackground(backgroundIndex);
@@ -592,6 +595,8 @@ void GameLayer::onDiceHistory(Ref*, ControlEvent) {
         SceneManager::getInstance()->addNodeToScene("DiceHistoryDialog", dialog);
     }
 }
+
+int GameLayer::getSnakeMapNumber() const { return snakeBoard ? snakeBoard->getMapNumber() : 0; }
 
 void GameLayer::dropWaitDialog() {
     for (Node* child : std::vector<Node*>(getChildren().begin(), getChildren().end())) {

@@ -90,6 +90,8 @@ public:
     void showGoalAction(PlayerBase* pawn) override;
     void turnEnd() override;
     void stopCD() override;
+    int getSnakeMapNumber() const override;
+    void setNextSnakeMap(int mapNumber) override { nextSnakeMap = mapNumber; }
 
     // ---- Turns -------------------------------------------------------------------------
     // "throw_enable": a human seat may throw (payload: pointer to the seat number).
@@ -188,6 +190,7 @@ private:
     frond::Scale9Sprite* snakeBottomTankSprite = nullptr;
     frond::ControlButton* backControl = nullptr;
     frond::ControlButton* diceHistoryControl = nullptr;
+    int nextSnakeMap = 0;  // the map addGameCell builds; 0: draw one
     // Glows behind the throw buttons while they may be pressed (layout extras).
     frond::Sprite* throwPublicGlow = nullptr;
     std::array<frond::Sprite*, kSeatCount> throwGlows{};
