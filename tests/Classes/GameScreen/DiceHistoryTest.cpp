@@ -70,12 +70,15 @@ TEST_F(DiceHistory, ATapOutsideClosesItAndStillThrows) {
 
 TEST_F(DiceHistory, ItsCloseButtonClosesItAndTheMatchGoesOnWhileItIsOpen) {
     startMatch(EM_GAME_TYPE_LUDO, EM_GAME_MODE_VS_AI, 4);
-    // Seat 1 throws once; then the three computer seats play on beneath the open panel.
-    throwOnce();
+    // Seat 1 throws until the turn passes; then the three computer seats play on beneath the open panel.
+    do {
+        throwOnce();
+    } while (match()->getCurPlayerNum() == 1);
+    const int throws = match()->getJournal().throwCount();
     tap(named("diceHistoryControl"));
     step(1.0f / 60);
     ASSERT_NE(panel(), nullptr);
-    ASSERT_TRUE(advanceUntil([&] { return match()->getJournal().throwCount() >= 3; }, 20));
+    ASSERT_TRUE(advanceUntil([&] { return match()->getJournal().throwCount() >= throws + 2; }, 20));
     advance(0.3f);  // the panel's refresh
     EXPECT_EQ(text("seat2ThrowsLabel"), expectedThrows(2));
     tap(panel()->findDescendantByName("closeButton"));
