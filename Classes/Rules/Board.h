@@ -56,6 +56,10 @@ public:
     // The six tags of `seat`'s home column, the last one home.
     std::array<int, 6> homeColumn(int seat) const;
     const LudoSquareMarks& marks() const { return marks_; }
+    // Changes one square's protection (a scenario's own board).
+    void setProtected(int tag, bool value) {
+        if (tag >= 1 && tag <= kLudoSquareCount) marks_.isProtected[static_cast<std::size_t>(tag)] = value;
+    }
 
 private:
     LudoSquareMarks marks_;

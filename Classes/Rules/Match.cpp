@@ -240,7 +240,7 @@ FilteredValues Match::filteredValues() const {
     return out;
 }
 
-int Match::randomValue(RandomSource& random, FilteredValues* filtered) {
+int Match::drawValue(RandomSource& random, FilteredValues* filtered) {
     const int s = state_.current;
     if (isAllInBase(s)) {
         return biasedRoll(state_.game == EM_GAME_TYPE_LUDO ? 6 : 1, seatState(s).missCount, random);
@@ -256,7 +256,7 @@ int Match::throwDie(int forced, RandomSource& random, FilteredValues* filtered) 
         state_.lastValue = 0;
         return 0;
     }
-    state_.lastValue = forced != 0 ? forced : randomValue(random, filtered);
+    state_.lastValue = forced != 0 ? forced : drawValue(random, filtered);
     state_.awaiting = Awaiting::Roll;
     if (listener_) listener_->onThrow(state_.current, state_.lastValue, forced != 0);
     return state_.lastValue;
