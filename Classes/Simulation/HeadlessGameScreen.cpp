@@ -5,6 +5,7 @@
 #include "GameUI/BaseLayer/PlayerCell.h"
 #include "GameUI/FlyLayer/FlyGameCell.h"
 #include "GameUI/SnakeLayer/SnakeGameCell.h"
+#include "Rules/ThinkingTime.h"
 #include "Service/GameService.h"
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
@@ -23,12 +24,6 @@ constexpr const char* kChoiceKey = "headlessChoice";
 constexpr const char* kKickKey = "headlessKick";
 constexpr const char* kWaitKey = "headlessOnlineWait";
 constexpr float kLudoPawnViewScale = 0.9f;
-
-// The online computer's thinking time: one draw from 10000, the 999 lowest pick the long wait.
-float onlineComputerDelay() {
-    if (random::uniformInt(0, 9999) < 999) return random::uniformFloat(3.5f, 6.5f);
-    return random::uniformFloat(0.5f, 2.5f);
-}
 
 int seatOf(Ref* event) {
     auto* custom = dynamic_cast<EventCustom*>(event);
@@ -181,7 +176,8 @@ void HeadlessGameScreen::onAiThrow(Ref* event) {
     currentSeat_ = seatOf(event);
     if (currentSeat_ >= 1 && currentSeat_ <= 4) ++throwNotices_[static_cast<std::size_t>(currentSeat_)];
     if (!driving_) return;
-    const float delay = gameMode_ == EM_GAME_MODE_ONLINE_MULTI ? onlineComputerDelay() : kComputerThrowDelay;
+    rules::Mt19937Source random(random::engine());
+    const float delay = rules::computerThrowDelay(gameMode_, random);
     // One timer per screen: a second notice for the same turn replaces it, never adds a throw.
     scheduleOnce([this](float) { throwForCurrentSeat(); }, delay, kThrowKey);
 }

@@ -14,6 +14,7 @@
 #include "GameUI/Common/WaitDialog.h"
 #include "GameUI/FlyLayer/FlyGameCell.h"
 #include "GameUI/SnakeLayer/SnakeGameCell.h"
+#include "Rules/ThinkingTime.h"
 #include "Scene/SceneFactory.h"
 #include "Scene/SceneManager.h"
 #include "Scene/UiFactory.h"
@@ -55,9 +56,6 @@ namespace {
                                                   true);
 
 constexpr const char* kAiThrowKey = "aiThrow";
-// Online computer delays: 999 draws in 10000 wait long.
-constexpr int kDelayDraws = 10000;
-constexpr int kLongDelayDraws = 999;
 // Blink of the turn highlight: fade out, then back in, each this long.
 constexpr float kBlinkSeconds = 1.0f;
 // Pulse of the glow behind a throw button that may be pressed.
@@ -519,13 +517,10 @@ void GameLayer::aiThrow(Ref* event) {
     if (seat == 0) return;
     currentSeat = seat;
     highlightPanel(isTwoPlayerLayout() ? kTopPanel : panelForSeat(seat));
-    float delay = kComputerThrowDelay;
-    if (mode == EM_GAME_MODE_ONLINE_MULTI) {
-        startCountdown(seat, false);
-        // Opponents "think" for a while; now and then for much longer.
-        const bool longWait = random::uniformInt(0, kDelayDraws - 1) < kLongDelayDraws;
-        delay = longWait ? random::uniformFloat(3.5f, 6.5f) : random::uniformFloat(0.5f, 2.5f);
-    }
+    if (mode == EM_GAME_MODE_ONLINE_MULTI) startCountdown(seat, false);
+    // Opponents online "think" for a while; now and then for much longer.
+    rules::Mt19937Source random(random::engine());
+    const float delay = rules::computerThrowDelay(mode, random);
     unschedule(kAiThrowKey);
     scheduleOnce([this](float dt) { aiThrow(dt); }, delay, kAiThrowKey);
 }

@@ -7,6 +7,7 @@
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
 #include "GameUI/Common/MainMenuReturn.h"
+#include "Rules/Prize.h"
 #include "Scene/SceneFactory.h"
 #include "Scene/SceneManager.h"
 #include "Scene/UiFactory.h"
@@ -182,15 +183,13 @@ void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place) {
 
     SoundService* sound = SoundService::getInstance();
     if (room) {
-        int prize = 0;
+        const int prize = rules::prizeFor(EM_GAME_MODE_ONLINE_MULTI, place, room->getAdd());
         if (place == 1) {
-            prize = room->getAdd();
             // The fanfare waits until the dialog is on screen: a first place of four
             // players stays hidden until the second player finishes (show()).
             fanfarePending_ = true;
         } else if (place == 2) {
             sound->playEffect(kVictoryEffect, false);
-            prize = room->getAdd() / 3;
         }
         if (winTitleLabel && room->getPlayerCount() == 4) winTitleLabel->setString(place == 2 ? "2ND PLACE!" : "1ST PLACE!");
         setNumber(coinLabel, prize);
@@ -198,9 +197,10 @@ void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place) {
         JniService::getInstance()->onEventDiamondByOther(4, prize);
     } else if (notLocal) {
         sound->playEffect(kVictoryEffect, false);
-        setNumber(coinLabel, kComputerPrize);
-        UserDao::getInstance()->addUerGold(kComputerPrize);
-        JniService::getInstance()->onEventDiamondByOther(4, kComputerPrize);
+        const int prize = rules::prizeFor(EM_GAME_MODE_VS_AI, place, std::nullopt);
+        setNumber(coinLabel, prize);
+        UserDao::getInstance()->addUerGold(prize);
+        JniService::getInstance()->onEventDiamondByOther(4, prize);
     } else {
         sound->playEffect(kVictoryEffect, false);
         playTimeline(kWinNativeIn);
