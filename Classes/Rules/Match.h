@@ -130,6 +130,10 @@ private:
     void leave(int seat, int position);
     void reachHome(int seat);
     bool capture(int tag, int seat, bool grantsThrow, CaptureSite site);
+    MatchEvent& pushEvent(EventKind kind, int seat, int pawn, int position);
+    void filterValues(FilteredValues& out) const;
+    // Fills `out` in place (seat 0: an empty offer).
+    void computeOffer(int seat, int value, MoveOffer& out) const;
     void moveLudo(int seat, int pawn);
     void moveSnake(int seat, int pawn);
     void endMove(int seat, int pawn, bool throwAgain, bool afterCapture);
