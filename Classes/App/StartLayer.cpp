@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Data/ProfileDao.h"
 #include "Data/CsvFileStream.h"
 #include "GameUI/LoginLayer/LoginLayer.h"
 #include "GameUI/Main/MainLayer.h"
@@ -15,13 +16,11 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/storage/UserDefault.h"
 
 using namespace frond;
 
 namespace {
 constexpr const char* kLogosKey = "logos";
-constexpr const char* kCreateGuestKey = "createGuest";
 constexpr const char* kPictureMark = ".png";
 }  // namespace
 
@@ -101,7 +100,7 @@ void StartLayer::showBg() {
 }
 
 void StartLayer::onReplace() {
-    const bool hasGuest = UserDefault::getInstance()->getIntegerForKey(kCreateGuestKey) != 0;
+    const bool hasGuest = ProfileDao::getInstance()->hasGuest();
     Layer* next = hasGuest ? static_cast<Layer*>(MainLayer::createInstance())
                            : static_cast<Layer*>(LoginLayer::createInstance());
     if (!next) {

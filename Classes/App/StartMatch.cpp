@@ -4,6 +4,7 @@
 
 #include "Data/CountryInfo.h"
 #include "Data/CsvFileStream.h"
+#include "Data/ProfileDao.h"
 #include "Data/RobotInfo.h"
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
@@ -20,7 +21,6 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
@@ -45,10 +45,10 @@ std::vector<std::string> menuNames(const StartMatchRequest& r) {
 OnlineSeatRequest onlineRequest(const StartMatchRequest& r) {
     OnlineSeatRequest online;
     online.playerCount = r.players;
-    UserDefault* store = UserDefault::getInstance();
-    online.playerName = store->getStringForKey("name");
+    ProfileDao* profile = ProfileDao::getInstance();
+    online.playerName = profile->getName();
     if (online.playerName.empty()) online.playerName = "YOU";
-    if (const int nation = store->getIntegerForKey("nationId"); nation > 0) {
+    if (const int nation = profile->getNationId(); nation > 0) {
         if (CountryInfo* country = UserDao::getInstance()->getCountryInfoById(nation)) online.playerFlag = country->getCountryId();
     }
     online.robots = UserDao::getInstance()->getRandomRobot(r.players - 1);

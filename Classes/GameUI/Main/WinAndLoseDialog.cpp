@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Data/ProfileDao.h"
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
 #include "GameUI/Common/MainMenuReturn.h"
@@ -23,7 +24,6 @@
 #include "engine/nodes/ArmatureDataManager.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
@@ -177,7 +177,7 @@ void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place) {
     JniService::getInstance()->onEventOneByOne(6000, "win", "1", "", "");
     for (ParticleSystem* system : particles) UiService::resetParticles(system);
     const int wins = UserDao::getInstance()->win(1);
-    const int losses = UserDefault::getInstance()->getIntegerForKey(kLoseNumKey);
+    const int losses = ProfileDao::getInstance()->getLoseNum();
     setNumber(winCountLabel, wins);
     setNumber(loseCountLabel, losses);
 
@@ -215,14 +215,12 @@ void WinAndLoseDialog::showLoss() {
     playTimeline(kLoseIn);
     SoundService::getInstance()->playEffect(kFailureEffect, false);
     JniService::getInstance()->onEventOneByOne(6001, "lose", "1", "", "");
-    UserDefault* store = UserDefault::getInstance();
-    const int wins = store->getIntegerForKey(UserDao::kWinNumKey);
-    const int losses = store->getIntegerForKey(kLoseNumKey) + 1;
+    ProfileDao* profile = ProfileDao::getInstance();
+    const int wins = profile->getWinNum();
+    const int losses = profile->addLoss();
     setNumber(coinLabel, 0);
     setNumber(winCountLabel, wins);
     setNumber(loseCountLabel, losses);
-    store->setIntegerForKey(kLoseNumKey, losses);
-    store->flush();
 }
 
 void WinAndLoseDialog::show() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/ProfileDao.h"
 #include "Rules/Prize.h"
 #include "UiBase/UiDialog.h"
 #include "engine/base/RefPtr.h"
@@ -36,7 +37,7 @@ class WinAndLoseDialog : public UiDialog,
 public:
     static constexpr const char* kLayoutFile = "WinAndLoseDialog.ccbi";
     static constexpr const char* kArmatureFile = "armature/shengli.ExportJson";
-    static constexpr const char* kLoseNumKey = "loseNum";
+    static constexpr const char* kLoseNumKey = ProfileDao::kLoseNumKey;
     static constexpr int kComputerPrize = rules::kComputerPrize;
     static constexpr float kFireworkInterval = 1.0f;
     static constexpr int kParticleCount = 4;
