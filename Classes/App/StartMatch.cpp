@@ -13,6 +13,7 @@
 #include "GameUI/Main/WinAndLoseDialog.h"
 #include "Scene/SceneManager.h"
 #include "Service/GameService.h"
+#include "Service/MatchNotifications.h"
 #include "Service/MatchSeats.h"
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
@@ -198,8 +199,8 @@ GameLayer* startMatch(const StartMatchRequest& request) {
     WinAndLoseDialog::installAsResultDialog();
     GameService::getInstance()->initGameData(request.type, request.mode, screen, request.players, room, seats);
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->removeObserver(&gameOverWatcher, "game_over");
-    center->addObserver(&gameOverWatcher, onGameOver, "game_over");
+    center->removeObserver(&gameOverWatcher, notice::kGameOver);
+    center->addObserver(&gameOverWatcher, onGameOver, notice::kGameOver);
     if (request.autoplay) {
         if (AutoPlayer* player = AutoPlayer::create(screen)) screen->addChild(player);
     }

@@ -7,6 +7,7 @@
 #include "GameUI/SnakeLayer/SnakeGameCell.h"
 #include "Rules/ThinkingTime.h"
 #include "Service/GameService.h"
+#include "Service/MatchNotifications.h"
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
 #include "engine/base/Log.h"
@@ -37,8 +38,8 @@ bool HeadlessGameScreen::init() {
     if (!dice_) return false;
     addChild(dice_.get());
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->addObserver(this, [this](Ref* event) { onThrowEnable(event); }, "throw_enable");
-    center->addObserver(this, [this](Ref* event) { onAiThrow(event); }, "ai_throw");
+    center->addObserver(this, [this](Ref* event) { onThrowEnable(event); }, notice::kThrowEnable);
+    center->addObserver(this, [this](Ref* event) { onAiThrow(event); }, notice::kAiThrow);
     return true;
 }
 
@@ -51,7 +52,7 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
     gameMode_ = mode;
     playerCount_ = playerCount;
     // Heard again after the match's own observer, so a choice is seen once the match has made it.
-    NotificationCenter::getInstance()->removeObserver(this, "move_with_point");
+    NotificationCenter::getInstance()->removeObserver(this, notice::kMoveWithPoint);
     choiceObserver_ = false;
 
     if (type == EM_GAME_TYPE_LUDO) {
@@ -73,8 +74,8 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
         scheduleOnce(
             [](float) {
                 static int seatOne = 1;
-                NotificationCenter::getInstance()->postNotification("throw_enable",
-                                                                    EventCustom::create("throw_enable", &seatOne));
+                NotificationCenter::getInstance()->postNotification(notice::kThrowEnable,
+                                                                    EventCustom::create(notice::kThrowEnable, &seatOne));
             },
             kOnlineWaitSeconds, kWaitKey);
     }
@@ -107,7 +108,7 @@ PlayerBase* HeadlessGameScreen::addPlayerBase(int playerCount, int seat, int paw
                                               std::function<void(PlayerBase*)> onSelect) {
     if (!choiceObserver_) {
         NotificationCenter::getInstance()->addObserver(this, [this](Ref* event) { onMoveWithPoint(event); },
-                                                       "move_with_point");
+                                                       notice::kMoveWithPoint);
         choiceObserver_ = true;
     }
     RefPtr<PlayerCell> view = takeView();

@@ -20,6 +20,7 @@
 #include "Scene/UiFactory.h"
 #include "Service/GameService.h"
 #include "Service/JniService.h"
+#include "Service/MatchNotifications.h"
 #include "Service/PlayerBase.h"
 #include "Service/PropertiesService.h"
 #include "Service/SoundService.h"
@@ -120,15 +121,15 @@ bool GameLayer::init() {
     if (!UiLayer::init()) return false;
     // Observed for the screen's whole life, also before it enters the scene.
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->addObserver(this, [this](Ref* event) { setThrowEnable(event); }, "throw_enable");
-    center->addObserver(this, [this](Ref* event) { aiThrow(event); }, "ai_throw");
+    center->addObserver(this, [this](Ref* event) { setThrowEnable(event); }, notice::kThrowEnable);
+    center->addObserver(this, [this](Ref* event) { aiThrow(event); }, notice::kAiThrow);
     return true;
 }
 
 GameLayer::~GameLayer() {
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->removeObserver(this, "throw_enable");
-    center->removeObserver(this, "ai_throw");
+    center->removeObserver(this, notice::kThrowEnable);
+    center->removeObserver(this, notice::kAiThrow);
     if (armaturesRegistered) {
         ArmatureDataManager::getInstance()->removeArmatureFileInfo(kKickArmatureFile);
         ArmatureDataManager::getInstance()->removeArmatureFileInfo(kGoalArmatureFile);
@@ -553,7 +554,7 @@ void GameLayer::rollTo(int point) {
     }
     // Without a die nothing would tell the match to move on.
     log::error("GameLayer: no die for seat %d in the layout; the throw %d is used at once", currentSeat, point);
-    NotificationCenter::getInstance()->postNotification("move_with_point");
+    NotificationCenter::getInstance()->postNotification(notice::kMoveWithPoint);
 }
 
 void GameLayer::turnEnd() {
