@@ -2,6 +2,7 @@
 
 #include "GameUI/BaseLayer/DiceCell.h"
 #include "GameUI/BaseLayer/GridCell.h"
+#include "GameUI/BaseLayer/MatchBoardBuilder.h"
 #include "GameUI/BaseLayer/PlayerCell.h"
 #include "GameUI/FlyLayer/FlyGameCell.h"
 #include "GameUI/SnakeLayer/SnakeGameCell.h"
@@ -24,7 +25,6 @@ constexpr const char* kThrowKey = "headlessThrow";
 constexpr const char* kChoiceKey = "headlessChoice";
 constexpr const char* kKickKey = "headlessKick";
 constexpr const char* kWaitKey = "headlessOnlineWait";
-constexpr float kLudoPawnViewScale = 0.9f;
 
 int seatOf(Ref* event) {
     auto* custom = dynamic_cast<EventCustom*>(event);
@@ -56,13 +56,13 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
     choiceObserver_ = false;
 
     if (type == EM_GAME_TYPE_LUDO) {
-        if (!ludoCache_) ludoCache_ = FlyGameCell::createInstance();
+        if (!ludoCache_) ludoCache_ = match_board::buildLudoBoard();
         ludoBoard_ = ludoCache_.get();
         if (ludoBoard_ && !ludoBoard_->getParent()) addChild(ludoBoard_);
     } else {
-        const int map = random::uniformInt(1, SnakeGameCell::kMapCount);
+        const int map = match_board::drawSnakeMap();
         auto& cached = snakeCache_[static_cast<std::size_t>(map)];
-        if (!cached) cached = SnakeGameCell::createInstance(map);
+        if (!cached) cached = match_board::buildSnakeBoard(map, backgroundIndex);
         snakeBoard_ = cached.get();
         if (snakeBoard_) {
             snakeBoard_->setBackground(backgroundIndex);
@@ -112,25 +112,19 @@ PlayerBase* HeadlessGameScreen::addPlayerBase(int playerCount, int seat, int paw
         choiceObserver_ = true;
     }
     RefPtr<PlayerCell> view = takeView();
-    PlayerBase* pawn = PlayerBase::create();
-    if (!view || !pawn) {
+    if (view) {
+        // A view used by an earlier match may have been moved; it sits on its pawn's centre.
+        view->setIgnoreAnchorPointForPosition(false);
+        view->setPosition(Vec2());
+    }
+    const match_board::PawnRequest request{playerCount, seat, pawnNumber, colorIndex, computer, backgroundIndex, ballIndex,
+                                           std::move(onSelect)};
+    PlayerBase* pawn = match_board::buildPawn(view.get(), request,
+                                              gameType_ == EM_GAME_TYPE_LUDO ? ludoBoard_ : nullptr, snakeBoard_);
+    if (!pawn) {
         log::error("HeadlessGameScreen: cannot make pawn %d of seat %d", pawnNumber, seat);
         return nullptr;
     }
-    view->setAnchorPoint(Vec2(0.5f, 0.5f));
-    view->setIgnoreAnchorPointForPosition(false);
-    view->setPosition(Vec2());
-    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, computer);
-    view->initWithData(colorIndex, backgroundIndex, ballIndex, std::move(onSelect));
-    pawn->initWithData(seat, pawnNumber, view.get());
-    pawn->addChild(view.get());
-    if (gameType_ == EM_GAME_TYPE_LUDO && ludoBoard_) {
-        view->setScale(kLudoPawnViewScale);
-        ludoBoard_->addPlayerCellToMap(pawn, seat, pawnNumber);
-    } else if (snakeBoard_) {
-        snakeBoard_->addPlayerCellToMap(pawn, playerCount);
-    }
-    pawn->setLocalZOrder(static_cast<int>(9000 - pawn->getPositionY()));
     pawns_.push_back(pawn);
     return pawn;
 }

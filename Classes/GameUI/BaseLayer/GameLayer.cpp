@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "GameUI/BaseLayer/DiceCell.h"
+#include "GameUI/BaseLayer/MatchBoardBuilder.h"
 #include "GameUI/BaseLayer/PlayerCell.h"
 #include "GameUI/Common/ExitDialog.h"
 #include "GameUI/Common/WaitDialog.h"
@@ -302,7 +303,7 @@ void GameLayer::addGameCell(EM_GAME_TYPE gameType, int count, int backgroundInde
     if (type == EM_GAME_TYPE_LUDO) {
         SoundService::getInstance()->playBackgroundMusic("bg_Flay", true);
         // The board lives in its node; without the node there is no board to keep.
-        ludoBoard = ludoGameCellNode ? FlyGameCell::createInstance() : nullptr;
+        ludoBoard = ludoGameCellNode ? match_board::buildLudoBoard() : nullptr;
         if (ludoBoard) {
             ludoBoard->setName("ludoBoard");
             ludoGameCellNode->addChild(ludoBoard);
@@ -311,10 +312,9 @@ void GameLayer::addGameCell(EM_GAME_TYPE gameType, int count, int backgroundInde
         if (snakeGameCellNode) snakeGameCellNode->setVisible(false);
     } else {
         SoundService::getInstance()->playBackgroundMusic("bg_Snake", true);
-        snakeBoard = snakeGameCellNode ? SnakeGameCell::createInstance() : nullptr;
+        snakeBoard = snakeGameCellNode ? match_board::buildSnakeBoard(match_board::drawSnakeMap(), backgroundIndex) : nullptr;
         if (snakeBoard) {
             snakeBoard->setName("snakeBoard");
-            snakeBoard->setBackground(backgroundIndex);
             snakeGameCellNode->addChild(snakeBoard);
             snakeGameCellNode->setVisible(true);
         }
@@ -397,26 +397,9 @@ void GameLayer::fillPanel(int panel, int colorIndex, const std::string& name, co
 
 PlayerBase* GameLayer::addPlayerBase(int count, int seat, int pawnNumber, int colorIndex, bool computer,
                                      int backgroundIndex, int ballIndex, std::function<void(PlayerBase*)> onSelect) {
-    PlayerCell* view = PlayerCell::createInstance();
-    if (!view) return nullptr;
-    view->setAnchorPoint(Vec2(0.5f, 0.5f));
-    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, computer);
-    view->initWithData(colorIndex, backgroundIndex, ballIndex, std::move(onSelect));
-    PlayerBase* pawn = PlayerBase::create();
-    pawn->initWithData(seat, pawnNumber, view);
-    pawn->addChild(view);
-    // Scripts and tests find pawns by name: "pawn<seat>_<number>".
-    char name[32];
-    std::snprintf(name, sizeof name, "pawn%d_%d", seat, pawnNumber);
-    pawn->setName(name);
-    if (ludoBoard) {
-        view->setScale(0.9f);
-        ludoBoard->addPlayerCellToMap(pawn, seat, pawnNumber);
-    } else if (snakeBoard) {
-        snakeBoard->addPlayerCellToMap(pawn, count);
-    }
-    pawn->setLocalZOrder(static_cast<int>(9000 - pawn->getPositionY()));
-    return pawn;
+    const match_board::PawnRequest request{count, seat, pawnNumber, colorIndex, computer, backgroundIndex, ballIndex,
+                                           std::move(onSelect)};
+    return match_board::buildPawn(PlayerCell::createInstance(), request, ludoBoard, snakeBoard);
 }
 
 // ============================================================================
