@@ -29,6 +29,7 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
     hooks.options.push_back({"check-assets", "",
                              "check every layout under ui/ccb/ of the assets, print each problem, exit 1 on any"});
     hooks.options.push_back({"simulate", "N", "play N whole matches headless on the fast clock and print a JSON summary"});
+    hooks.options.push_back({"rules-only", "", "with --simulate: play on the rules alone, without any view"});
     hooks.options.push_back({"game", "ludo|snake", "with --simulate: the game (default ludo)"});
     hooks.options.push_back({"players", "2|3|4", "with --simulate or --start: seats in play (default 4 / 2)"});
     hooks.options.push_back({"mode", "ai|local|online", "with --simulate or --start: how the seats are played (default ai)"});
@@ -45,7 +46,8 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
         if (options.has("replay") && options.headless) return runReplayHeadless(options.value("replay"));
         if (options.has("simulate")) {
             return runSimulateCommand(options.value("simulate"), options.value("game"), options.value("players"),
-                                      options.value("mode"), options.seed, options.value("record"));
+                                      options.value("mode"), options.seed, options.has("rules-only"),
+                                      options.value("record"));
         }
         return std::nullopt;
     };

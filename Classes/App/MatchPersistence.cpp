@@ -39,10 +39,7 @@ void saveAtTurnBoundary() {
 void applyStoredLevel() {
     GameService* game = GameService::getInstance();
     if (game->getScript()) return;
-    const ComputerLevel level = computer_level::load();
-    for (int seat = 1; seat <= 4; ++seat) {
-        if (game->isComputerSeat(seat)) game->setSeatLevel(seat, level);
-    }
+    game->setComputerStrategy(&computer_level::strategy(computer_level::load()));
 }
 
 void recordFinished() {

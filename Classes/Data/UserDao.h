@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Data/BaseDao.h"
+#include "Service/MatchNotifications.h"
 #include "engine/base/RefPtr.h"
 
 class CountryInfo;
@@ -21,7 +22,7 @@ public:
     static constexpr const char* kGoldKey = "gold";
     static constexpr const char* kWinNumKey = "winNum";
     // Posted (no payload) after every stored gold change.
-    static constexpr const char* kFlushGoldNotification = "flush_gold";
+    static constexpr const char* kFlushGoldNotification = notice::kFlushGold;
 
     static UserDao* getInstance();
 

@@ -1,5 +1,5 @@
-// GameService: the journal's fingerprint, the computer levels other than normal,
-// and saving and restoring a match at its turn boundary.
+// GameService: the journal's fingerprint, the scripted choices of a replay, and
+// saving and restoring a match at its turn boundary.
 
 #include <algorithm>
 #include <sstream>
@@ -11,8 +11,6 @@
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
 #include "engine/base/Log.h"
-#include "Rules/ComputerPlayer.h"
-#include "Rules/Match.h"
 #include "engine/base/Random.h"
 
 using namespace frond;
@@ -33,63 +31,12 @@ std::uint32_t GameService::boardDigest() const {
     return h;
 }
 
-void GameService::setSeatLevel(int seat, ComputerLevel level) {
-    if (seat >= 1 && seat <= 4) seatLevels[static_cast<std::size_t>(seat)] = level;
-}
-
-ComputerLevel GameService::getSeatLevel(int seat) const {
-    return seat >= 1 && seat <= 4 ? seatLevels[static_cast<std::size_t>(seat)] : ComputerLevel::Normal;
-}
-
-PlayerBase* GameService::pickLevelMove(ComputerLevel level) {
-    if (movableCells.empty()) return nullptr;
-    if (script) {
-        const int number = script->nextChoice(curPlayerNum);
-        for (PlayerBase* pawn : movableCells) {
-            if (pawn->getCellNum() == number) return pawn;
-        }
-        return nullptr;
+PlayerBase* GameService::pickScriptedMove() {
+    const int number = script->nextChoice(curPlayerNum);
+    for (PlayerBase* pawn : movableCells) {
+        if (pawn->getCellNum() == number) return pawn;
     }
-    return pickCoreMove(level);
-}
-
-// The easy and hard levels choose on the rules core: the match as it stands is
-// handed to them as a core state, and the pawn they name is taken only when it is
-// offered here. FIXME: once GameService drives the core, its own Match is handed over.
-PlayerBase* GameService::pickCoreMove(ComputerLevel level) {
-    if (gameType != EM_GAME_TYPE_LUDO) return nullptr;
-    rules::LudoSquareMarks marks;
-    for (int tag = 1; tag <= kLudoSquareCount; ++tag) {
-        GridCell* square = gameLayer ? gameLayer->getGridByTag(tag) : nullptr;
-        if (!square) continue;
-        marks.isProtected[static_cast<std::size_t>(tag)] = square->getIsProtect();
-        marks.flySeat[static_cast<std::size_t>(tag)] = square->getFlyPlayerNum();
-    }
-    const rules::LudoBoard ludo(marks);
-    const rules::SnakeBoard snake;
-    rules::Match core({gameType, gameMode, playerCount}, ludo, snake);
-    rules::MatchState state = core.state();
-    for (int seat = 1; seat <= 4; ++seat) {
-        rules::SeatState& out = state.seats[static_cast<std::size_t>(seat - 1)];
-        PlayerData* data = getPlayerData(seat);
-        if (!data || data->getPlayerNum() == 0) continue;
-        out.homeCount = data->getOverNum();
-        out.finished = data->getIsOver() != 0;
-        out.missCount = data->getGoFalseNum();
-        for (int i = 0; i < out.pawnCount && i < data->getPlayerCellNum(); ++i) {
-            out.positions[static_cast<std::size_t>(i)] = data->getPlayerCell(i)->getCurIndex();
-        }
-        if (out.finished) state.finishingOrder[static_cast<std::size_t>(state.finishedCount++)] = seat;
-    }
-    state.current = curPlayerNum;
-    state.lastValue = point;
-    state.awaiting = rules::Awaiting::Choice;
-    if (!core.restore(state)) return nullptr;
-    const int pawn = computer_level::strategy(level).choosePawn(core, core.offer());
-    for (PlayerBase* offered : movableCells) {
-        if (offered->getCellNum() == pawn + 1) return offered;
-    }
-    return nullptr;  // not offered here: the score table decides
+    return nullptr;
 }
 
 // ---- Saving and restoring ---------------------------------------------------------
@@ -101,7 +48,12 @@ MatchSnapshot GameService::captureSnapshot() const {
     s.playerCount = playerCount;
     s.snakeMap = gameType == EM_GAME_TYPE_SNAKE && gameLayer ? gameLayer->getSnakeMapNumber() : 0;
     s.curPlayerNum = curPlayerNum;
-    s.overPlayerNum = overPlayerNum;
+    s.overPlayerNum = getOverPlayerNum();
+    if (rules_) {
+        for (int i = 0; i < rules_->state().finishedCount; ++i) {
+            s.finishingOrder.push_back(rules_->state().finishingOrder[static_cast<std::size_t>(i)]);
+        }
+    }
     if (roomInfo) {
         s.roomPlayerCount = roomInfo->getPlayerCount();
         s.roomIndex = roomInfo->getIndex();
@@ -120,7 +72,7 @@ MatchSnapshot GameService::captureSnapshot() const {
         out.ballIndex = data->getBallIndex();
         out.overNum = data->getOverNum();
         out.isOver = data->getIsOver();
-        out.goFalseNum = data->getGoFalseNum();
+        out.goFalseNum = rules_ ? rules_->seat(seat).missCount : data->getGoFalseNum();
         for (int i = 0; i < data->getPlayerCellNum(); ++i) out.pawns.push_back(data->getPlayerCell(i)->getCurIndex());
     }
     s.journal = journal.steps();
@@ -138,7 +90,6 @@ bool GameService::restoreSnapshot(const MatchSnapshot& s, GameScreen* layer, Roo
     restoring = false;
     if (!isRunning) return false;
 
-    const int length = getPathLength();
     for (int seat = 1; seat <= 4; ++seat) {
         const SeatSnapshot& in = s.seats[static_cast<std::size_t>(seat - 1)];
         PlayerData* data = getPlayerData(seat);
@@ -149,29 +100,25 @@ bool GameService::restoreSnapshot(const MatchSnapshot& s, GameScreen* layer, Roo
             clear();
             return false;
         }
-        data->setOverNum(in.overNum);
-        data->setIsOver(in.isOver);
-        data->setGoFalseNum(in.goFalseNum);
-        for (int i = 0; i < data->getPlayerCellNum(); ++i) {
-            const int position = in.pawns[static_cast<std::size_t>(i)];
-            if (position == 0) continue;
-            PlayerBase* pawn = data->getPlayerCell(i);
-            GridCell* square = pathSquare(seat, position - 1);
-            if (!square) {
-                clear();
-                return false;
-            }
-            pawn->setCurIndex(position);
-            pawn->setTargetIndex(position);
-            pawn->setIsOver(position == length ? 1 : 0);
-            pawn->setIsActive(position == length ? 0 : 1);
-            pawn->setGridCell(square);
-            pawn->setPosition(square->getGridPosition());
-            square->addPlayerCell(pawn);
-        }
+        for (int i = 0; i < data->getPlayerCellNum(); ++i) placePawn(data->getPlayerCell(i), in.pawns[static_cast<std::size_t>(i)]);
+    }
+    // The rest of the rules' state: misses, the finishing order, whose throw it is.
+    rules::MatchState state = rules_->state();
+    for (int seat = 1; seat <= 4; ++seat) {
+        rules::SeatState& out = state.seats[static_cast<std::size_t>(seat - 1)];
+        out.missCount = s.seats[static_cast<std::size_t>(seat - 1)].goFalseNum;
+        if (PlayerData* data = getPlayerData(seat)) data->setGoFalseNum(out.missCount);
+    }
+    state.finishingOrder = {};
+    state.finishedCount = 0;
+    for (int seat : s.finishingOrder) state.finishingOrder[static_cast<std::size_t>(state.finishedCount++)] = seat;
+    state.current = s.curPlayerNum;
+    state.awaiting = rules::Awaiting::Throw;
+    if (!rules_->restore(state)) {
+        clear();
+        return false;
     }
     curPlayerNum = s.curPlayerNum;
-    overPlayerNum = s.overPlayerNum;
     journal.restore(s.journal);
     std::istringstream engineState(s.randomState);
     engineState >> random::engine();

@@ -36,6 +36,7 @@ struct MatchSnapshot {
     int snakeMap = 0;  // Snakes and Ladders: the map 1..6
     int curPlayerNum = 1;
     int overPlayerNum = 0;
+    std::vector<int> finishingOrder;  // seats that have finished, in order
     // The online room (its player count and stake level) and the fee paid to enter it; 0 without a room.
     int roomPlayerCount = 0;
     int roomIndex = 0;

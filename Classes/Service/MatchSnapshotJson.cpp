@@ -180,6 +180,10 @@ std::string snapshotToJson(const MatchSnapshot& s) {
     out.Key("snakeMap"); out.Int(s.snakeMap);
     out.Key("curPlayerNum"); out.Int(s.curPlayerNum);
     out.Key("overPlayerNum"); out.Int(s.overPlayerNum);
+    out.Key("finishingOrder");
+    out.StartArray();
+    for (int seat : s.finishingOrder) out.Int(seat);
+    out.EndArray();
     out.Key("roomPlayerCount"); out.Int(s.roomPlayerCount);
     out.Key("roomIndex"); out.Int(s.roomIndex);
     out.Key("feePaid"); out.Int(s.feePaid);
@@ -215,6 +219,19 @@ bool snapshotFromJson(const std::string& text, MatchSnapshot& s, std::string& er
         !readInt(doc, "roomIndex", 0, 1000, s.roomIndex, error) ||
         !readInt(doc, "feePaid", 0, 1000000000, s.feePaid, error)) {
         return false;
+    }
+    if (!doc.HasMember("finishingOrder") || !doc["finishingOrder"].IsArray() ||
+        static_cast<int>(doc["finishingOrder"].Size()) != s.overPlayerNum) {
+        error = "\"finishingOrder\" is not a list of the finished seats";
+        return false;
+    }
+    s.finishingOrder.clear();
+    for (const rapidjson::Value& seat : doc["finishingOrder"].GetArray()) {
+        if (!seat.IsInt() || seat.GetInt() < 1 || seat.GetInt() > 4) {
+            error = "\"finishingOrder\" holds a seat outside 1..4";
+            return false;
+        }
+        s.finishingOrder.push_back(seat.GetInt());
     }
     if (!doc.HasMember("seats") || !doc["seats"].IsArray() || doc["seats"].Size() != 4) {
         error = "\"seats\" is not a list of 4 seats";

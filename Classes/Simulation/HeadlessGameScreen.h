@@ -45,7 +45,6 @@ struct ScreenTally {
 
 class HeadlessGameScreen : public frond::Node, public GameScreen {
 public:
-    static constexpr float kComputerThrowDelay = 0.5f;
     static constexpr float kHumanThrowDelay = 0.5f;
     static constexpr float kHumanChoiceDelay = 1.0f;
     // The kick animation's "play" moment, when the deferred movement starts.

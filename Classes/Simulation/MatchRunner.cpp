@@ -14,6 +14,7 @@
 #include "Service/ReplayStore.h"
 #include "Simulation/HeadlessGameScreen.h"
 #include "Simulation/MatchInvariants.h"
+#include "Simulation/RulesOnlyRunner.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -210,6 +211,7 @@ bool MatchSimulator::playMatch(SimulationReport& report) {
 }
 
 SimulationReport runSimulation(const SimulationSettings& settings) {
+    if (settings.rulesOnly) return runRulesOnlySimulation(settings);
     SimulationReport report;
     MatchSimulator simulator(settings);
     const auto started = std::chrono::steady_clock::now();
@@ -292,8 +294,10 @@ std::string simulationReportToJson(const SimulationReport& report, const Simulat
 }
 
 int runSimulateCommand(const std::string& matches, const std::string& game, const std::string& players,
-                       const std::string& mode, std::optional<std::uint32_t> seed, const std::string& recordDir) {
+                       const std::string& mode, std::optional<std::uint32_t> seed, bool rulesOnly,
+                       const std::string& recordDir) {
     SimulationSettings settings;
+    settings.rulesOnly = rulesOnly;
     char* end = nullptr;
     const long count = std::strtol(matches.c_str(), &end, 10);
     if (matches.empty() || *end != '\0' || count < 1 || count > 100000000) {

@@ -57,7 +57,6 @@ public:
     static constexpr int kTopPanel = 6;
     static constexpr const char* kKickArmatureFile = "armature/tiqiu.ExportJson";
     static constexpr const char* kGoalArmatureFile = "armature/jinqiu.ExportJson";
-    static constexpr float kComputerThrowDelay = 0.5f;
     static constexpr int kArmatureZ = 1000;
     static constexpr int kWaitDialogZ = 100;
     static constexpr int kDebugRowZ = 90;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Data/CountryInfo.h"
+#include "Data/ProfileDao.h"
 #include "Data/UserDao.h"
 #include "GameUI/LoginLayer/CountryCell.h"
 #include "GameUI/LoginLayer/HeadCell.h"
@@ -15,7 +16,6 @@
 #include "UiBase/UiLoader.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlSlider.h"
 #include "engine/ui/ScrollView.h"
 
@@ -186,12 +186,12 @@ void GuestDialog::createNation() {
 }
 
 void GuestDialog::initUserData() {
-    UserDefault* store = UserDefault::getInstance();
-    const std::string head = store->getStringForKey("head");
+    ProfileDao* profile = ProfileDao::getInstance();
+    const std::string head = profile->getHead();
     if (!head.empty() && playerHeadChosenSprite) playerHeadChosenSprite->setSpriteFrame(head);
-    const std::string name = store->getStringForKey("name");
+    const std::string name = profile->getName();
     if (!name.empty() && nameEditBox) nameEditBox->setText(name);
-    const int nationId = store->getIntegerForKey("nationId");
+    const int nationId = profile->getNationId();
     if (nationId > 0 && countryCell) {
         if (CountryInfo* info = UserDao::getInstance()->getCountryInfoById(nationId)) countryCell->initWithData(info);
     }
@@ -212,9 +212,7 @@ void GuestDialog::selectHead(HeadCell* cell) {
     selectedHeadCell = cell;
     // Disabled: the same avatar cannot be chosen twice in a row (its disabled look is "chosen").
     cell->setClickEnable(false);
-    UserDefault* store = UserDefault::getInstance();
-    store->setStringForKey("head", cell->getFileName());
-    store->flush();
+    ProfileDao::getInstance()->setHead(cell->getFileName());
 }
 
 void GuestDialog::selectNation(CountryCell* cell) {
@@ -222,9 +220,7 @@ void GuestDialog::selectNation(CountryCell* cell) {
     CountryInfo* info = cell->getCountryInfo();
     if (countryCell) countryCell->initWithData(info);
     onShowNationList(nullptr, ControlEvent::TouchUpInside);
-    UserDefault* store = UserDefault::getInstance();
-    store->setIntegerForKey("nationId", info->getId());
-    store->flush();
+    ProfileDao::getInstance()->setNationId(info->getId());
 }
 
 void GuestDialog::toggleNationList() {
@@ -251,9 +247,7 @@ void GuestDialog::onLoginWithFacebook(Ref*, ControlEvent) {}
 
 void GuestDialog::onContinue(Ref*, ControlEvent) {
     if (isClick()) return;
-    UserDefault* store = UserDefault::getInstance();
-    store->setIntegerForKey("createGuest", 1);
-    store->flush();
+    ProfileDao::getInstance()->setGuestCreated();
     if (isChangeScene) {
         // The loader logs a menu that cannot be built; the dialog then stays usable.
         if (MainLayer* menu = MainLayer::createInstance()) {
@@ -281,17 +275,16 @@ void GuestDialog::editBoxEditingDidBegin(EditBox*) { showNameHint(nullptr); }
 
 void GuestDialog::editBoxEditingDidEnd(EditBox* editBox) {
     if (!editBox) return;
-    UserDefault* store = UserDefault::getInstance();
+    ProfileDao* profile = ProfileDao::getInstance();
     const std::string text = editBox->getText();
     if (!text.empty() && !UiService::checkWord(text)) {
         // Refused: the stored name stays, and the box shows it again.
         showNameHint(text.find_first_of(" \r\n") != std::string::npos ? kNameHasSpace : kNameRefused);
-        editBox->setText(store->getStringForKey("name"));
+        editBox->setText(profile->getName());
         return;
     }
     showNameHint(nullptr);
-    store->setStringForKey("name", text);
-    store->flush();
+    profile->setName(text);
 }
 
 // ============================================================================

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Data/ProfileDao.h"
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
 #include "GameUI/Common/MainMenuReturn.h"
+#include "Rules/Prize.h"
 #include "Scene/SceneFactory.h"
 #include "Scene/SceneManager.h"
 #include "Scene/UiFactory.h"
@@ -22,7 +24,6 @@
 #include "engine/nodes/ArmatureDataManager.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
@@ -176,21 +177,19 @@ void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place) {
     JniService::getInstance()->onEventOneByOne(6000, "win", "1", "", "");
     for (ParticleSystem* system : particles) UiService::resetParticles(system);
     const int wins = UserDao::getInstance()->win(1);
-    const int losses = UserDefault::getInstance()->getIntegerForKey(kLoseNumKey);
+    const int losses = ProfileDao::getInstance()->getLoseNum();
     setNumber(winCountLabel, wins);
     setNumber(loseCountLabel, losses);
 
     SoundService* sound = SoundService::getInstance();
     if (room) {
-        int prize = 0;
+        const int prize = rules::prizeFor(EM_GAME_MODE_ONLINE_MULTI, place, room->getAdd());
         if (place == 1) {
-            prize = room->getAdd();
             // The fanfare waits until the dialog is on screen: a first place of four
             // players stays hidden until the second player finishes (show()).
             fanfarePending_ = true;
         } else if (place == 2) {
             sound->playEffect(kVictoryEffect, false);
-            prize = room->getAdd() / 3;
         }
         if (winTitleLabel && room->getPlayerCount() == 4) winTitleLabel->setString(place == 2 ? "2ND PLACE!" : "1ST PLACE!");
         setNumber(coinLabel, prize);
@@ -198,9 +197,10 @@ void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place) {
         JniService::getInstance()->onEventDiamondByOther(4, prize);
     } else if (notLocal) {
         sound->playEffect(kVictoryEffect, false);
-        setNumber(coinLabel, kComputerPrize);
-        UserDao::getInstance()->addUerGold(kComputerPrize);
-        JniService::getInstance()->onEventDiamondByOther(4, kComputerPrize);
+        const int prize = rules::prizeFor(EM_GAME_MODE_VS_AI, place, std::nullopt);
+        setNumber(coinLabel, prize);
+        UserDao::getInstance()->addUerGold(prize);
+        JniService::getInstance()->onEventDiamondByOther(4, prize);
     } else {
         sound->playEffect(kVictoryEffect, false);
         playTimeline(kWinNativeIn);
@@ -215,14 +215,12 @@ void WinAndLoseDialog::showLoss() {
     playTimeline(kLoseIn);
     SoundService::getInstance()->playEffect(kFailureEffect, false);
     JniService::getInstance()->onEventOneByOne(6001, "lose", "1", "", "");
-    UserDefault* store = UserDefault::getInstance();
-    const int wins = store->getIntegerForKey(UserDao::kWinNumKey);
-    const int losses = store->getIntegerForKey(kLoseNumKey) + 1;
+    ProfileDao* profile = ProfileDao::getInstance();
+    const int wins = profile->getWinNum();
+    const int losses = profile->addLoss();
     setNumber(coinLabel, 0);
     setNumber(winCountLabel, wins);
     setNumber(loseCountLabel, losses);
-    store->setIntegerForKey(kLoseNumKey, losses);
-    store->flush();
 }
 
 void WinAndLoseDialog::show() {

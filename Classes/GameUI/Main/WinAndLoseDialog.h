@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Data/ProfileDao.h"
+#include "Rules/Prize.h"
 #include "UiBase/UiDialog.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -35,8 +37,8 @@ class WinAndLoseDialog : public UiDialog,
 public:
     static constexpr const char* kLayoutFile = "WinAndLoseDialog.ccbi";
     static constexpr const char* kArmatureFile = "armature/shengli.ExportJson";
-    static constexpr const char* kLoseNumKey = "loseNum";
-    static constexpr int kComputerPrize = 500;
+    static constexpr const char* kLoseNumKey = ProfileDao::kLoseNumKey;
+    static constexpr int kComputerPrize = rules::kComputerPrize;
     static constexpr float kFireworkInterval = 1.0f;
     static constexpr int kParticleCount = 4;
 

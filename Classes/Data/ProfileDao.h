@@ -1,0 +1,46 @@
+#pragma once
+// ProfileDao: the one owner of the player's profile keys in the stored settings —
+// the guest profile ("name", "head", "nationId", "createGuest"), the lost games
+// ("loseNum"), and the game the main menu last showed ("mode"). Gold and wins are
+// read through UserDao, which owns them. Screens read and write the profile here,
+// never the settings store directly. Every write is committed before it returns.
+
+#include <string>
+
+#include "Data/BaseDao.h"
+
+class ProfileDao : public BaseDao {
+public:
+    static constexpr const char* kNameKey = "name";
+    static constexpr const char* kHeadKey = "head";
+    static constexpr const char* kNationIdKey = "nationId";
+    static constexpr const char* kCreateGuestKey = "createGuest";
+    static constexpr const char* kLoseNumKey = "loseNum";
+    static constexpr const char* kModeKey = "mode";
+
+    static ProfileDao* getInstance();
+
+    // The guest profile ("" / 0 when none was stored).
+    std::string getName();
+    void setName(const std::string& name);
+    std::string getHead();
+    void setHead(const std::string& head);
+    int getNationId();
+    void setNationId(int id);
+    // A guest profile has been made (the login screen is not shown again).
+    bool hasGuest();
+    void setGuestCreated();
+
+    int getGold();
+    int getWinNum();
+    int getLoseNum();
+    // Counts one more lost game and returns the new count.
+    int addLoss();
+
+    // The game the main menu last showed (0 when none was stored).
+    int getShownGame();
+    void setShownGame(int game);
+
+private:
+    ProfileDao() = default;
+};
