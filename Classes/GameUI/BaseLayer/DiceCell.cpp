@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scene/UiFactory.h"
+#include "Service/MatchNotifications.h"
 #include "Service/MatchSound.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
@@ -90,7 +91,7 @@ Animation* DiceCell::rollAnimation(int value) {
 }
 
 void DiceCell::completedAnimationSequenceNamed(const char* name) {
-    if (std::strcmp(name, kRollingTimeline) == 0) NotificationCenter::getInstance()->postNotification("move_with_point");
+    if (std::strcmp(name, kRollingTimeline) == 0) NotificationCenter::getInstance()->postNotification(notice::kMoveWithPoint);
 }
 
 namespace {

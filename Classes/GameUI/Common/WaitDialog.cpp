@@ -2,6 +2,7 @@
 
 #include "Scene/SceneFactory.h"
 #include "Scene/UiFactory.h"
+#include "Service/MatchNotifications.h"
 #include "UiBase/UiLoader.h"
 #include "engine/base/Random.h"
 #include "engine/events/Event.h"
@@ -45,7 +46,7 @@ void WaitDialog::onNodeLoaded(Node*, NodeLoader*) {}
 
 void WaitDialog::remove(float) {
     int seat = kFirstSeat;  // observers read it during the post
-    EventCustom* event = EventCustom::create("throw_enable", &seat);
-    NotificationCenter::getInstance()->postNotification("throw_enable", event);
+    EventCustom* event = EventCustom::create(notice::kThrowEnable, &seat);
+    NotificationCenter::getInstance()->postNotification(notice::kThrowEnable, event);
     removeFromParent();
 }

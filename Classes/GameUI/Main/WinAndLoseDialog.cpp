@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Data/ProfileDao.h"
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
 #include "GameUI/Common/MainMenuReturn.h"
+#include "Rules/Prize.h"
 #include "Scene/SceneFactory.h"
 #include "Scene/SceneManager.h"
 #include "Scene/UiFactory.h"
@@ -22,7 +24,6 @@
 #include "engine/nodes/ArmatureDataManager.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
@@ -162,22 +163,22 @@ void WinAndLoseDialog::setNumber(Label* label, int value) {
 
 WinAndLoseDialog::Booking WinAndLoseDialog::bookResult(bool won, bool notLocal, RoomInfo* room, int place) {
     UserDao* user = UserDao::getInstance();
-    UserDefault* store = UserDefault::getInstance();
+    ProfileDao* profile = ProfileDao::getInstance();
     Booking booking;
     if (!won) {
-        booking.wins = store->getIntegerForKey(UserDao::kWinNumKey);
+        booking.wins = profile->getWinNum();
         booking.losses = user->bookLoss();
         return booking;
     }
     std::optional<int> prize;
     if (room) {
-        prize = place == 1 ? room->getAdd() : place == 2 ? room->getAdd() / 3 : 0;
+        prize = rules::prizeFor(EM_GAME_MODE_ONLINE_MULTI, place, room->getAdd());
     } else if (notLocal) {
-        prize = kComputerPrize;
+        prize = rules::prizeFor(EM_GAME_MODE_VS_AI, place, std::nullopt);
     }
     booking.prize = prize.value_or(0);
     booking.wins = user->bookWin(prize);
-    booking.losses = store->getIntegerForKey(kLoseNumKey);
+    booking.losses = profile->getLoseNum();
     return booking;
 }
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "Data/GuestProfile.h"
 #include "Data/CountryInfo.h"
+#include "Data/ProfileDao.h"
 #include "Data/RobotInfo.h"
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
@@ -27,7 +27,6 @@
 #include "engine/base/Random.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/storage/UserDefault.h"
 
 using namespace frond;
 
@@ -174,13 +173,14 @@ void OnlineSearchLayer::showCountdown(int seconds) {
 }
 
 void OnlineSearchLayer::initUserData() {
-    if (const std::string head = GuestProfile::readHead(); !head.empty() && playerHeadSprite) {
+    ProfileDao* profile = ProfileDao::getInstance();
+    if (const std::string head = profile->getHead(); !head.empty() && playerHeadSprite) {
         playerHeadSprite->setSpriteFrame(head);
     }
-    if (const std::string name = GuestProfile::readName(); !name.empty() && playerNameLabel) {
+    if (const std::string name = profile->getName(); !name.empty() && playerNameLabel) {
         playerNameLabel->setString(name);
     }
-    if (const int nationId = GuestProfile::readNationId(); nationId > 0) {
+    if (const int nationId = profile->getNationId(); nationId > 0) {
         if (CountryInfo* nation = UserDao::getInstance()->getCountryInfoById(nationId)) {
             playerFlag = nation->getCountryId();
             if (playerFlagSprite) playerFlagSprite->setSpriteFrame(flagFrame(playerFlag));
