@@ -84,6 +84,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& atlasFile) {
     if (picture == doc.MemberEnd() || !picture->value.IsString() || picture->value.GetStringLength() == 0) {
         return fail("\"picture\" must name the packed picture");
     }
+    if (!FileUtils::isAssetRelativeName(picture->value.GetString())) {
+        return fail("\"picture\" names a file outside the asset folder");
+    }
     auto framesMember = doc.FindMember("frames");
     if (framesMember == doc.MemberEnd() || !framesMember->value.IsObject()) return fail("\"frames\" must be an object");
 
