@@ -5,13 +5,40 @@
 #include <algorithm>
 
 #include <cstring>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/render/sdl/TextureImpl.h"
 
 namespace frond {
 
+namespace {
+// Every texture alive, so that uploads nobody draws can be found and freed.
+std::unordered_set<Texture2D::Impl*>& liveTextures() {
+    static auto* textures = new std::unordered_set<Texture2D::Impl*>();
+    return *textures;
+}
+}  // namespace
+
+Texture2D::Impl::Impl() { liveTextures().insert(this); }
+
+void releaseUploadsNotDrawnIn(std::uint64_t generation, std::uint64_t frame) {
+    for (Texture2D::Impl* texture : liveTextures()) {
+        auto& uploads = texture->uploads;
+        for (auto it = uploads.begin(); it != uploads.end();) {
+            if (it->generation != generation || it->lastFrame == frame) {
+                ++it;
+                continue;
+            }
+            if (it->texture) SDL_DestroyTexture(it->texture);
+            if (it->grayTexture) SDL_DestroyTexture(it->grayTexture);
+            it = uploads.erase(it);
+        }
+    }
+}
+
 Texture2D::Impl::~Impl() {
+    liveTextures().erase(this);
     for (const Upload& upload : uploads) {
         if (!isRendererAlive(upload.generation)) continue;
         if (upload.texture) SDL_DestroyTexture(upload.texture);
@@ -101,13 +128,15 @@ SDL_Surface* Texture2D::Impl::getGraySurface() {
     return graySurface;
 }
 
-SDL_Texture* Texture2D::Impl::textureFor(SDL_Renderer* renderer, std::uint64_t generation, bool gray) {
+SDL_Texture* Texture2D::Impl::textureFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame,
+                                         bool gray) {
     auto upload = std::find_if(uploads.begin(), uploads.end(), [generation](const Upload& u) { return u.generation == generation; });
     if (upload == uploads.end()) {
         dropDeadUploads();
         uploads.push_back(Upload{generation, nullptr, nullptr});
         upload = uploads.end() - 1;
     }
+    upload->lastFrame = frame;
     SDL_Texture*& slot = gray ? upload->grayTexture : upload->texture;
     if (!slot) {
         SDL_Surface* source = gray ? getGraySurface() : pixels();

@@ -1,7 +1,8 @@
 // PNG pictures decode when first drawn and give their decoded pixels back once
 // uploaded: the size comes from the header, a draw after the upload and a pixel
 // query still see the picture, and a PNG damaged past its header says so once
-// when first drawn and then shows nothing.
+// when first drawn and then shows nothing. After a scene change the pictures the
+// new scene does not draw give their uploads back, and show again when drawn again.
 
 #include <vector>
 
@@ -60,6 +61,30 @@ TEST_F(LazyPictureTest, APictureDamagedPastItsHeaderSaysSoOnceWhenFirstDrawn) {
     canvas_.draw();
     EXPECT_EQ(log_.count("Texture2D: cannot decode picture Cut.png"), 1);
     EXPECT_EQ(canvas_.at(4, 28), kBlack);  // nothing drawn over the clear colour
+}
+
+TEST_F(LazyPictureTest, APictureLeftBehindByASceneChangeShowsAgainWhenItsSceneReturns) {
+    Director* director = Director::getInstance();
+    director->setDrawEveryFrame(true);
+    auto sceneWithPicture = [] {
+        Scene* next = Scene::create();
+        Sprite* sprite = Sprite::create("ui/test/Quad_Colors.png");
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setScale(2);
+        next->addChild(sprite);
+        return next;
+    };
+    director->replaceScene(sceneWithPicture());
+    step(1.0f / 60);
+    director->replaceScene(Scene::create());  // its first frame frees the picture's upload
+    step(1.0f / 60);
+    director->replaceScene(sceneWithPicture());
+    step(1.0f / 60);
+    canvas_.draw();
+    director->setDrawEveryFrame(false);
+    EXPECT_EQ(canvas_.at(4, 28), kRed);
+    EXPECT_EQ(canvas_.at(28, 4), kYellow);
+    EXPECT_TRUE(log_.errors().empty());
 }
 
 }  // namespace
