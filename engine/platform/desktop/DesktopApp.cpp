@@ -235,7 +235,13 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
     }
     if (s.options.seed) random::seed(*s.options.seed);
     FileUtils* files = FileUtils::getInstance();
-    files->setAssetRoot(findAssetDir(s.options, defaultAssetDir, argc > 0 ? argv[0] : "brackenfold"));
+    {
+        // Absolute, so paths the reader lists (pictures found by file name) resolve again.
+        const std::string assets = findAssetDir(s.options, defaultAssetDir, argc > 0 ? argv[0] : "brackenfold");
+        std::error_code ec;
+        const std::filesystem::path full = std::filesystem::absolute(assets, ec);
+        files->setAssetRoot(ec ? assets : full.string());
+    }
     const std::string generated = findGeneratedDir(s.options, defaultGeneratedDir, argc > 0 ? argv[0] : "brackenfold");
     if (!generated.empty()) {
         std::error_code ec;
