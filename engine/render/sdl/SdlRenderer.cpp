@@ -93,6 +93,7 @@ void SdlRenderer::resizeOffscreen() {
 void SdlRenderer::beginFrame() {
     ++frame_;
     copies_ = geometries_ = 0;
+    texturesUsed_.clear();
     clipStack_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
@@ -116,6 +117,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Affi
     if (!texture || color.a == 0) return;
     SDL_Texture* sdlTexture = texture->impl().textureFor(renderer_, generation_, frame_, gray);
     if (!sdlTexture) return;
+    noteTexture(sdlTexture);
     SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
 
     if (nodeToWorld.isAxisAligned()) {
@@ -207,6 +209,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
     if (vertices.empty()) return;
     SDL_Texture* sdlTexture = texture ? texture->impl().textureFor(renderer_, generation_, frame_, gray) : nullptr;
     if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
+    if (sdlTexture) noteTexture(sdlTexture);
     std::vector<SDL_Vertex> sdlVertices;
     sdlVertices.reserve(vertices.size());
     for (const Vertex& v : vertices) {
@@ -223,6 +226,12 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     }
     ++geometries_;
+}
+
+void SdlRenderer::noteTexture(SDL_Texture* texture) {
+    if (std::find(texturesUsed_.begin(), texturesUsed_.end(), texture) == texturesUsed_.end()) {
+        texturesUsed_.push_back(texture);
+    }
 }
 
 void SdlRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& color) {

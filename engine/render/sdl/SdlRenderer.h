@@ -41,6 +41,8 @@ public:
     // Quads drawn through the fast copy path and through geometry since the frame began.
     int getCopyCount() const { return copies_; }
     int getGeometryCount() const { return geometries_; }
+    // Distinct textures drawn from since the frame began (atlases keep it small).
+    int getTextureCount() const { return static_cast<int>(texturesUsed_.size()); }
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, View* view);
@@ -62,6 +64,8 @@ private:
     std::vector<SDL_Rect> clipStack_;  // pixel rectangles, already intersected
     int copies_ = 0;
     int geometries_ = 0;
+    std::vector<SDL_Texture*> texturesUsed_;
+    void noteTexture(SDL_Texture* texture);
 };
 
 }  // namespace frond
