@@ -5,11 +5,12 @@
 BRACKENFOLD_BUILD_PACKAGES=(
   ca-certificates cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev rapidjson-dev zlib1g-dev libssl-dev libmpg123-dev libcli11-dev
+  libsqlite3-dev rapidjson-dev zlib1g-dev libssl-dev libmpg123-dev libcli11-dev libicu-dev
+  python3-pil python3-cairo
 )
 
 # What the tests add (./test.sh): test and benchmark libraries, the JDK of the
-# bridge tests, the package tools and validators, a virtual display.
+# bridge tests, the package tools and validators.
 BRACKENFOLD_TEST_PACKAGES=(
   git libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless

@@ -49,4 +49,15 @@ AssetFolderResult findAssetFolder(const std::string& namedFolder) {
                     "); name the folder with --assets"};
 }
 
+std::string findGeneratedFolder(const std::string& namedFolder, const std::string& assetFolder, bool assetsNamed) {
+    if (!namedFolder.empty()) return absoluteFolder(namedFolder);
+    if (const char* env = std::getenv("BRACKENFOLD_GENERATED_ASSETS"); env && *env) return absoluteFolder(env);
+    if (const char* env = std::getenv("BRACKENFOLD_ASSETS"); assetsNamed || (env && *env)) return "";
+    std::error_code ec;
+    for (const fs::path& candidate : {fs::path(assetFolder) / "assets-gen", fs::path(programFolder()) / "assets-gen"}) {
+        if (fs::is_directory(candidate, ec)) return absoluteFolder(candidate.string());
+    }
+    return "";
+}
+
 }  // namespace frond::desktop

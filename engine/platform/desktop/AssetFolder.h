@@ -18,6 +18,12 @@ struct AssetFolderResult {
 // `named` is the --assets value ("" when not given).
 AssetFolderResult findAssetFolder(const std::string& named);
 
+// The folder of the assets the build makes (2x pictures, atlases), searched after the
+// assets: `named` (--generated-assets), else $BRACKENFOLD_GENERATED_ASSETS, else, unless
+// the assets were named by hand (a test's fixtures get none), "assets-gen" inside the
+// asset folder (installed) or beside the program (a build tree). "" when there is none.
+std::string findGeneratedFolder(const std::string& named, const std::string& assetFolder, bool assetsNamed);
+
 // The folder the running program lives in (from /proc/self/exe).
 std::string programFolder();
 

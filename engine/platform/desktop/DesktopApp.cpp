@@ -18,12 +18,14 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/AssetFolder.h"
 #include "engine/platform/desktop/DesktopInput.h"
+#include "engine/platform/desktop/FramePacer.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/script/ScriptSession.h"
 #include "engine/platform/script/SceneScreenshot.h"
 #include "engine/render/View.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/RedrawFlag.h"
 #include "engine/storage/FileUtils.h"
 
 namespace frond {
@@ -66,6 +68,9 @@ void handleEvent(const SDL_Event& event, desktop::DesktopInput& input) {
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && s.minimized) {
                 s.minimized = false;
                 if (app) app->applicationWillEnterForeground();
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                RedrawFlag::raise();  // the window system lost or rescaled what was shown
             }
             break;
         default:
@@ -92,6 +97,7 @@ void runLoop() {
     DesktopState& s = state();
     Director* director = Director::getInstance();
     desktop::DesktopInput input;
+    desktop::FramePacer pacer;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!s.quit) {
@@ -106,14 +112,15 @@ void runLoop() {
         const auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        // A debugger pause or a slow frame must not make the game jump ahead.
-        dt = std::min(dt, 0.25f);
+        dt = std::min(dt, pacer.maxFrameDelta());
         director->mainLoop(dt);
         if (s.options.frames > 0 && static_cast<long>(director->getTotalFrames()) >= s.options.frames) s.quit = true;
         if (s.quit) break;
         if (!s.options.fast && s.headless) {
             const auto frameEnd = now + std::chrono::duration<float>(director->getAnimationInterval());
             std::this_thread::sleep_until(frameEnd);
+        } else if (!s.options.fast) {
+            pacer.waitForNextFrame(now);
         }
     }
 }
@@ -167,6 +174,9 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
     if (s.options.seed) random::seed(*s.options.seed);
     FileUtils* files = FileUtils::getInstance();
     files->setAssetRoot(assets.folder);
+    const std::string generated = desktop::findGeneratedFolder(s.options.generatedAssetDir, assets.folder,
+                                                               !s.options.assetDir.empty());
+    if (!generated.empty()) files->addSearchPath(generated);
     if (!s.options.dataDir.empty()) files->setWritablePath(s.options.dataDir);
 
     if (hooks.runTool) {
@@ -202,7 +212,11 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
     }
     if (hooks.afterLaunch) hooks.afterLaunch(s.options);
 
+    const auto loopStart = std::chrono::steady_clock::now();
     runLoop();
+    const double loopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
+    log::info("desktop: %llu frames, %llu drawn, in %.2f s", static_cast<unsigned long long>(director->getTotalFrames()),
+              static_cast<unsigned long long>(director->getDrawnFrames()), loopSeconds);
     writeScreenshot();
     desktop::rememberWindowSize(s.win, files->getWritablePath());
 

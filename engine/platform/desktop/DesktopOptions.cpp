@@ -55,6 +55,7 @@ constexpr EngineOption kEngineOptions[] = {
     {"seed", "N", "seed of the shared random engine (0 to 4294967295); replays a match", "from the clock"},
     {"data-dir", "DIR", "folder of the stored settings", "$XDG_DATA_HOME/brackenfold"},
     {"assets", "DIR", "folder of the game's assets", "found from the program's place"},
+    {"generated-assets", "DIR", "folder of the assets the build makes (2x pictures, atlases)", "beside the assets or the program"},
     {"script", "FILE", "run a UI script (see docs/ui-script.md); exits 1 when an expectation fails", ""},
 };
 
@@ -142,6 +143,7 @@ std::string applyEngineOptions(const Parser& parser, DesktopOptions& out) {
     }
     if (parser.has("data-dir")) out.dataDir = value("data-dir");
     if (parser.has("assets")) out.assetDir = value("assets");
+    if (parser.has("generated-assets")) out.generatedAssetDir = value("generated-assets");
     if (parser.has("script")) out.scriptPath = value("script");
     return "";
 }

@@ -31,6 +31,7 @@ struct DesktopOptions {
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string assetDir;
+    std::string generatedAssetDir;
     std::string scriptPath;
     bool help = false;
     bool version = false;
