@@ -2,6 +2,8 @@
 # Builds everything and runs every test; prints CTest's summary.
 #   ./test.sh          debug build with warnings as errors (preset "dev")
 #   ./test.sh asan     the same suite under AddressSanitizer + UBSan (preset "asan")
+# As root, the dev run also builds the Debian package, installs it, runs the
+# installed game and removes it again (tools/scripts/package_roundtrip.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/scripts/packages.sh
@@ -11,4 +13,8 @@ preset="${1:-dev}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$jobs"
+# Before the suite, so that CTest's summary stays the last thing printed.
+if [ "$preset" = dev ] && [ "$(id -u)" -eq 0 ]; then
+  tools/scripts/package_roundtrip.sh
+fi
 ctest --preset "$preset" -j "$jobs"
