@@ -2,6 +2,7 @@
 # Builds everything and runs every test; prints CTest's summary.
 #   ./test.sh          debug build with warnings as errors (preset "dev")
 #   ./test.sh asan     the same suite under AddressSanitizer + UBSan (preset "asan")
+# With "dev" it then builds the browser page and plays it in Chromium (tools/web/test_web.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/scripts/packages.sh
@@ -12,3 +13,5 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"
+# The browser build played in Chromium (BRACKENFOLD_SKIP_WEB=1 leaves it out).
+if [ "$preset" = dev ] && [ "${BRACKENFOLD_SKIP_WEB:-0}" != 1 ]; then tools/web/test_web.sh; fi

@@ -43,4 +43,7 @@ find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED NO_DEFAULT_PATH
   PATHS ${BRACKENFOLD_WEB_PREFIXES} PATH_SUFFIXES include)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)  # one thread in the browser
 # On Debian these headers sit in /usr/include, seen by every target; so here too.
-include_directories(SYSTEM ${WEB_ZLIB__ZLIB_INCLUDE} ${WEB_SQLite__SQLite3_INCLUDE} ${WEB_OpenSSL__Crypto_INCLUDE})
+include_directories(SYSTEM ${WEB_ZLIB__ZLIB_INCLUDE} ${WEB_SQLite__SQLite3_INCLUDE} ${WEB_OpenSSL__Crypto_INCLUDE}
+  ${RAPIDJSON_INCLUDE_DIR})
+# The shared warning set names a GCC-only option that emscripten's clang does not know.
+add_compile_options(-Wno-unknown-warning-option)
