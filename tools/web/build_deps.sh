@@ -22,7 +22,7 @@ if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
   mkdir -p "$cache"
 fi
 
-ensure_packages emscripten dpkg-dev cmake make perl rapidjson-dev xz-utils ca-certificates
+ensure_packages emscripten dpkg-dev cmake ninja-build make perl python3 rapidjson-dev xz-utils ca-certificates
 
 # emcc runs under python3; a python3 ahead of Debian's on PATH lacks its modules.
 export PATH="/usr/bin:$PATH"
