@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/scripts/packages.sh
-ensure_packages "${BRACKENFOLD_BUILD_PACKAGES[@]}"
+ensure_packages "${BRACKENFOLD_BUILD_PACKAGES[@]}" "${BRACKENFOLD_TEST_PACKAGES[@]}"
 
 preset="${1:-dev}"
 jobs="$(nproc 2>/dev/null || echo 2)"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Data/GuestProfile.h"
 #include "Data/CountryInfo.h"
 #include "Data/CsvFileStream.h"
 #include "Data/RobotInfo.h"
@@ -45,10 +46,9 @@ std::vector<std::string> menuNames(const StartMatchRequest& r) {
 OnlineSeatRequest onlineRequest(const StartMatchRequest& r) {
     OnlineSeatRequest online;
     online.playerCount = r.players;
-    UserDefault* store = UserDefault::getInstance();
-    online.playerName = store->getStringForKey("name");
+    online.playerName = GuestProfile::readName();
     if (online.playerName.empty()) online.playerName = "YOU";
-    if (const int nation = store->getIntegerForKey("nationId"); nation > 0) {
+    if (const int nation = GuestProfile::readNationId(); nation > 0) {
         if (CountryInfo* country = UserDao::getInstance()->getCountryInfoById(nation)) online.playerFlag = country->getCountryId();
     }
     online.robots = UserDao::getInstance()->getRandomRobot(r.players - 1);
@@ -200,11 +200,14 @@ GameLayer* startMatch(const StartMatchRequest& request) {
     NotificationCenter* center = NotificationCenter::getInstance();
     center->removeObserver(&gameOverWatcher, "game_over");
     center->addObserver(&gameOverWatcher, onGameOver, "game_over");
-    if (request.autoplay) {
-        if (AutoPlayer* player = AutoPlayer::create(screen)) screen->addChild(player);
-    }
+    if (request.autoplay) attachAutoPlayer(screen);
     SceneManager::getInstance()->replaceScene(screen);
     return screen;
+}
+
+void attachAutoPlayer(GameLayer* screen) {
+    if (!screen) return;
+    if (AutoPlayer* player = AutoPlayer::create(screen)) screen->addChild(player);
 }
 
 GameLayer* startMatchAndReturnHere(const StartMatchRequest& request) {

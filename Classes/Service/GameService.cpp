@@ -106,6 +106,8 @@ void GameService::initGameData(EM_GAME_TYPE type, EM_GAME_MODE mode, GameScreen*
     }
     outcomes.clear();
     resultShown = false;
+    journal.clear();
+    seatLevels.fill(ComputerLevel::Normal);
 
     isRunning = true;
     gameType = type;
@@ -183,9 +185,13 @@ void GameService::initGameData(EM_GAME_TYPE type, EM_GAME_MODE mode, GameScreen*
         return;
     }
 
+    if (hooks.started) hooks.started();
+    // A restored match posts its own first throw once its pawns are placed.
+    if (restoring) return;
     // Seat 1 is human in every mode; online, the waiting dialog posts its first throw.
     if (mode == EM_GAME_MODE_ONLINE_MULTI) {
         phase = Phase::AwaitingThrow;
+        if (hooks.throwAwaited) hooks.throwAwaited();
     } else {
         postThrow();
     }
@@ -221,7 +227,14 @@ int GameService::throwPoint(int forced) {
     if (isDecided()) {
         point = 0;
     } else {
-        point = forced != 0 ? forced : getRandomPoint();
+        const std::uint32_t board = boardDigest();
+        if (forced == 0 && script) {
+            point = script->nextThrow(curPlayerNum, board);
+            if (point < 1 || point > 6) return point = 0;  // the script stopped the match here
+        } else {
+            point = forced != 0 ? forced : getRandomPoint();
+        }
+        journal.addThrow(curPlayerNum, point, board);
         phase = Phase::Rolling;
     }
     log::debug("throw point %d", point);
@@ -298,6 +311,7 @@ void GameService::moveWithPoint(Ref*) {
     }
     if (!checkCellMove()) {
         if (gameMode == EM_GAME_MODE_ONLINE_MULTI) gameLayer->stopCD();
+        gameLayer->showNoMove(curPlayerNum);
         phase = Phase::Moving;  // the throw is used up: the turn passes
         nextPlayer();
     }
@@ -382,6 +396,7 @@ void GameService::selectCell(PlayerBase* pawn) {
         log::debug("select ignored: pawn %d of seat %d is not offered", pawn->getCellNum(), pawn->getPlayerNum());
         return;
     }
+    journal.addChoice(curPlayerNum, pawn->getCellNum());
     moveFront(pawn, true);
 }
 
@@ -395,6 +410,7 @@ void GameService::postThrow() {
         return;
     }
     phase = Phase::AwaitingThrow;
+    if (hooks.throwAwaited) hooks.throwAwaited();
     const char* name = isComputerSeat(curPlayerNum) ? "ai_throw" : "throw_enable";
     NotificationCenter::getInstance()->postNotification(name, EventCustom::create(name, &curPlayerNum));
 }
@@ -447,6 +463,7 @@ void GameService::kickCallback() {
 // ---- Ending a match -------------------------------------------------------------------
 
 void GameService::clear() {
+    const bool wasRunning = isRunning;
     Director::getInstance()->getScheduler()->unschedule(kAiMoveKey, this);
     NotificationCenter* center = NotificationCenter::getInstance();
     center->removeObserver(this, "move_with_point");
@@ -477,4 +494,5 @@ void GameService::clear() {
     flyEndCallbackAction.reset();
     jumpOverCallbackAction.reset();
     endDelayAction.reset();
+    if (wasRunning && hooks.cleared) hooks.cleared();
 }

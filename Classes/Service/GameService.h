@@ -17,11 +17,17 @@
 // It never owns the screen, the squares or the pawns; every call-back that
 // arrives after clear() does nothing.
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
+#include "Service/ComputerLevel.h"
 #include "Service/GameEnums.h"
+#include "Service/MatchHooks.h"
+#include "Service/MatchJournal.h"
 #include "Service/MatchResult.h"
+#include "Service/MatchSnapshot.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
@@ -118,6 +124,27 @@ public:
     const std::vector<PlayerBase*>& getMovableCells() const { return movableCells; }
     PlayerBase* getKickCell() const { return kickCell; }
     int getPathLength() const { return gameType == EM_GAME_TYPE_SNAKE ? kSnakePathLength : kLudoPathLength; }
+    RoomInfo* getRoomInfo() const { return roomInfo.get(); }
+
+    // ---- Journal, levels, hooks, replay and resume (GameServiceRecord.cpp) ----------
+    // Every throw and choice of the running match (kept after clear() until the next match).
+    const MatchJournal& getJournal() const { return journal; }
+    // Fingerprint of the pawns' positions and the seat to play.
+    std::uint32_t boardDigest() const;
+    void setHooks(MatchHooks value) { hooks = std::move(value); }
+    // Not owned; null gives the die and the computer player back.
+    void setScript(MatchScript* value) { script = value; }
+    MatchScript* getScript() const { return script; }
+    // Normal for every seat when a match starts; the app sets the computer seats' level.
+    void setSeatLevel(int seat, ComputerLevel level);
+    ComputerLevel getSeatLevel(int seat) const;
+    // The running match at its turn boundary (only meaningful while a throw is awaited).
+    MatchSnapshot captureSnapshot() const;
+    // Starts the match of `snapshot` on `layer` with `seats` built from it: every pawn
+    // on its square, the same seat to throw, the same misses and random stream.
+    // False (nothing running) when the snapshot does not fit the board.
+    bool restoreSnapshot(const MatchSnapshot& snapshot, GameScreen* layer, RoomInfo* room,
+                         std::map<int, PlayerData*> seats);
 
 private:
     // Where the turn cycle stands. Guards the entry points, so a late or doubled
@@ -139,6 +166,7 @@ private:
     void deferKick(PlayerBase* pawn, frond::Action* sequence, bool far, bool up, bool right);
     void playViewTimeline(PlayerBase* pawn, int timeline);
     void openResult(bool won, bool notLocal, int place, bool hidden);
+    void decideResult(frond::Ref* event);
     bool showOpenedResult();
 
     std::map<int, std::vector<GridCell*>> playerPaths;      // squares not owned
@@ -177,4 +205,13 @@ private:
     ResultDialogHooks resultHooks;
     std::vector<MatchOutcome> outcomes;
     bool resultShown = false;
+
+    MatchJournal journal;
+    MatchHooks hooks;
+    MatchScript* script = nullptr;            // not owned
+    std::array<ComputerLevel, 5> seatLevels{ComputerLevel::Normal, ComputerLevel::Normal, ComputerLevel::Normal,
+                                           ComputerLevel::Normal, ComputerLevel::Normal};  // by seat 1..4
+    bool restoring = false;                   // initGameData leaves the first throw to the restore
+    // The choice for a seat below normal or above it (GameServiceRecord.cpp).
+    PlayerBase* pickLevelMove(ComputerLevel level);
 };

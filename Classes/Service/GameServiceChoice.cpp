@@ -4,6 +4,8 @@
 // one home, else move the pawn farthest from home into the home column, else the
 // most advanced pawn. No lookahead, no randomness.
 
+#include <algorithm>
+
 #include "GameUI/BaseLayer/GridCell.h"
 #include "Service/GameService.h"
 #include "Service/PlayerBase.h"
@@ -21,6 +23,9 @@ void GameService::aiMove(float) {
 
 PlayerBase* GameService::pickAIMove() {
     if (!isRunning) return nullptr;
+    if (script || seatLevels[static_cast<std::size_t>(std::clamp(curPlayerNum, 1, 4))] != ComputerLevel::Normal) {
+        return pickLevelMove(getSeatLevel(curPlayerNum));
+    }
     const int length = getPathLength();
     const int p = point;
     PlayerBase* best = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Data/GuestProfile.h"
 #include "Data/BackgroundDao.h"
 #include "Data/BackgroundData.h"
 #include "Data/BallData.h"
@@ -27,7 +28,7 @@ SeatProfile readSeatProfile() {
         profile.ballIndex = equipped->getIndex();
         profile.equippedBallId = equipped->getId();
     }
-    profile.head = UserDefault::getInstance()->getStringForKey("head");
+    profile.head = GuestProfile::readHead();
     if (profile.head.empty()) profile.head = kDefaultHead;
     return profile;
 }

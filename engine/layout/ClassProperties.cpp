@@ -59,12 +59,22 @@ bool readStringKey(const Value& spec, const char* key, std::string& out, Propert
     return true;
 }
 
+// A key naming an asset (picture, font, particle file): text that stays inside the
+// asset folder. A name that reaches outside it is reported and read as absent.
+bool readAssetNameKey(const Value& spec, const char* key, std::string& out, PropertyContext& context) {
+    if (!readStringKey(spec, key, out, context)) return false;
+    if (FileUtils::isAssetRelativeName(out)) return true;
+    context.report(std::string("\"") + key + "\" names \"" + out + "\", which is outside the asset folder");
+    out.clear();
+    return false;
+}
+
 // The picture a "frame" (sprite-frame name) or "file" (picture path) key names:
 // null when neither is given, and null with a report when it is missing.
 SpriteFrame* readPicture(const Value& spec, PropertyContext& context) {
     std::string frame, file;
-    readStringKey(spec, "frame", frame, context);
-    readStringKey(spec, "file", file, context);
+    readAssetNameKey(spec, "frame", frame, context);
+    readAssetNameKey(spec, "file", file, context);
     const std::string& name = frame.empty() ? file : frame;
     if (name.empty()) return nullptr;
     SpriteFrame* picture = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
@@ -164,7 +174,7 @@ bool applyLabel(Node* node, const Value& spec, PropertyContext& context) {
     auto* label = as<Label>(node, "Label", context);
     if (!label) return false;
     std::string text, font;
-    if (readStringKey(spec, "font", font, context)) {
+    if (readAssetNameKey(spec, "font", font, context)) {
         if (FileUtils::getInstance()->fullPathForFilename(font).empty()) {
             context.reportMissing("missing font " + font);
         } else {
@@ -213,7 +223,7 @@ bool applyLabelAtlas(Node* node, const Value& spec, PropertyContext& context) {
     if (!label) return false;
     std::string text, file, first;
     readStringKey(spec, "text", text, context);
-    readStringKey(spec, "file", file, context);
+    if (!readAssetNameKey(spec, "file", file, context) && json::member(spec, "file")) return false;
     readStringKey(spec, "firstChar", first, context);
     Size cell;
     const Value* cellSize = json::member(spec, "cellSize");
@@ -228,7 +238,7 @@ bool applyParticleSystem(Node* node, const Value& spec, PropertyContext& context
     auto* particles = as<ParticleSystem>(node, "ParticleSystem", context);
     if (!particles) return false;
     std::string file;
-    if (!readStringKey(spec, "file", file, context)) return true;
+    if (!readAssetNameKey(spec, "file", file, context)) return !json::member(spec, "file");
     if (FileUtils::getInstance()->fullPathForFilename(file).empty()) {
         context.reportMissing("missing particle file " + file);
         return true;
@@ -303,11 +313,11 @@ bool applyControlButton(Node* node, const Value& spec, PropertyContext& context)
             }
             const Value& look = it->value;
             std::string frame, title, font;
-            if (readStringKey(look, "frame", frame, context)) {
+            if (readAssetNameKey(look, "frame", frame, context)) {
                 if (!button->setBackgroundSpriteFrameForState(frame, state)) context.reportMissing("missing picture " + frame);
             }
             if (readStringKey(look, "title", title, context)) button->setTitleForState(title, state);
-            if (readStringKey(look, "font", font, context)) {
+            if (readAssetNameKey(look, "font", font, context)) {
                 if (FileUtils::getInstance()->fullPathForFilename(font).empty()) context.reportMissing("missing font " + font);
                 button->setTitleTTFForState(font, state);
             }

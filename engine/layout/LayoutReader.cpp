@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/layout/ClassProperties.h"
 #include "engine/layout/JsonRead.h"
@@ -96,10 +97,10 @@ std::shared_ptr<const rapidjson::Document> parsedLayoutFile(const std::string& p
     const std::string fullPath = files->fullPathForFilename(path);
     if (auto it = cache.find(fullPath); it != cache.end() && it->second.text == text) return it->second.document;
     auto document = std::make_shared<rapidjson::Document>();
-    document->Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str(), text.size());
-    if (document->HasParseError()) {
-        error = json::describeOffset(text, document->GetErrorOffset()) + "|malformed text: " +
-                rapidjson::GetParseError_En(document->GetParseError());
+    json::ParseOptions lenient;
+    lenient.comments = lenient.trailingCommas = true;
+    if (const json::ParseError parseError = json::parseJsonText(*document, text, lenient)) {
+        error = json::describeOffset(text, parseError.offset) + "|malformed text: " + parseError.message;
         cache.erase(fullPath);
         return nullptr;
     }
@@ -186,6 +187,10 @@ Node* Builder::buildNestedFile(const Value& spec, const Size& parentSize, FileCo
     const Value* fileKey = json::member(spec, "file");
     if (!fileKey || !json::readString(*fileKey, nested) || nested.empty()) {
         fail(file, where, "a File node needs \"file\"");
+        return nullptr;
+    }
+    if (!FileUtils::isAssetRelativeName(nested)) {
+        fail(file, where, "\"file\" names \"" + nested + "\", which is outside the asset folder");
         return nullptr;
     }
     const std::string path = rootPath_ + "ccb/" + nested;
@@ -496,7 +501,8 @@ bool readKeyValue(TimelineProperty property, const Value& v, KeyValue& out) {
         }
         case TimelineProperty::Frame: {
             std::string s;
-            if (!json::readString(v, s)) return false;
+            // A picture name from a file stays inside the asset folder.
+            if (!json::readString(v, s) || !FileUtils::isAssetRelativeName(s)) return false;
             out = s;
             return true;
         }

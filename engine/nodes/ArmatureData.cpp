@@ -1,11 +1,11 @@
 #include "engine/nodes/ArmatureData.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <set>
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 
 namespace frond {
@@ -278,10 +278,8 @@ std::optional<std::vector<ArmatureData>> parseArmatureFile(const std::string& te
     };
     if (text.empty()) return fail("empty file");
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError()) {
-        return fail(std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
-                    std::to_string(doc.GetErrorOffset()) + ")");
+    if (const json::ParseError error = json::parseJsonText(doc, text)) {
+        return fail("not JSON (" + error.message + " at byte " + std::to_string(error.offset) + ")");
     }
     if (!doc.IsObject()) return fail("the file must hold one JSON object");
     if (doc.HasMember("version") && !(doc["version"].IsInt() && doc["version"].GetInt() == 1)) {

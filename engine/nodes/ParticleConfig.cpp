@@ -1,10 +1,10 @@
 #include "engine/nodes/ParticleConfig.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <cstring>
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 
 namespace frond {
@@ -105,10 +105,8 @@ std::optional<ParticleConfig> parseParticleConfig(const std::string& text, const
     };
     if (text.empty()) return fail("empty or missing file");
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError()) {
-        return fail(std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
-                    std::to_string(doc.GetErrorOffset()) + ")");
+    if (const json::ParseError error = json::parseJsonText(doc, text)) {
+        return fail("not JSON (" + error.message + " at byte " + std::to_string(error.offset) + ")");
     }
     if (!doc.IsObject()) return fail("the file must hold one JSON object");
     for (const auto& member : doc.GetObject()) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/sdl/TextureImpl.h"
 
 namespace frond {
@@ -70,6 +71,7 @@ Texture2D* Texture2D::createWithImageData(const unsigned char* bytes, std::size_
         log::error("Texture2D: no picture data in %s", name.c_str());
         return nullptr;
     }
+    if (!checkPictureHeader(bytes, size, name)) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!decoded) {

@@ -4,6 +4,10 @@
 // The pixels stay in memory (headless runs never need a GPU copy); a backend
 // uploads them on first draw and keeps the upload. A grayscale copy is made on
 // first request, for the gray state of sprites and buttons.
+//
+// A texture carries its scale: picture pixels per design unit (1 for the design-size
+// set, 2 for the set drawn at twice that size). Sizes in design units (content
+// size) divide by it; source rectangles stay in pixels.
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +30,14 @@ public:
 
     int getPixelsWide() const;
     int getPixelsHigh() const;
-    Size getContentSize() const { return Size(static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh())); }
+    Size getPixelSize() const { return Size(static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh())); }
+    // The size in design units: pixels / scale.
+    Size getContentSize() const { return Size(getPixelsWide() / scale_, getPixelsHigh() / scale_); }
+    float getScale() const { return scale_; }
+    // Ignored unless positive.
+    void setScale(float scale) {
+        if (scale > 0) scale_ = scale;
+    }
     const std::string& getName() const { return name_; }
     // RGBA of one pixel (tests, hit tests on pictures).
     Color4B getPixel(int x, int y) const;
@@ -39,6 +50,7 @@ private:
     Texture2D();
     std::unique_ptr<Impl> impl_;
     std::string name_;
+    float scale_ = 1;
 };
 
 }  // namespace frond

@@ -65,6 +65,11 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(const std::string& directory);
 
+    // Whether a name taken from data (a layout, a stored setting) stays inside the
+    // asset folder: relative, no ".." step, no backslash or NUL. Code may read
+    // absolute paths; names that come from files may not.
+    static bool isAssetRelativeName(const std::string& name);
+
     // ---- Encrypted assets (the decryption hook, engine-additions/) ------------------
     // Whether the file must be decrypted on reading; decided from its name alone.
     static bool isDecode(const std::string& name, bool textMode);

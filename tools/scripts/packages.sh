@@ -1,12 +1,20 @@
-# Shared by run.sh and test.sh: installs the Debian packages the build needs,
-# only when some are missing. Sourced, not run.
+# Shared by run.sh, test.sh and the asset tools: the Debian packages each needs,
+# installed only when some are missing. Sourced, not run.
 
+# What building and running the game needs (./run.sh).
 BRACKENFOLD_BUILD_PACKAGES=(
-  ca-certificates git cmake ninja-build g++ pkg-config ccache
+  ca-certificates cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev rapidjson-dev zlib1g-dev libssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev rapidjson-dev zlib1g-dev libssl-dev libmpg123-dev libcli11-dev libicu-dev
+  python3-pil python3-cairo
+)
+
+# What the tests add (./test.sh): test and benchmark libraries, the JDK of the
+# bridge tests, the package tools and validators, a virtual display.
+BRACKENFOLD_TEST_PACKAGES=(
+  git libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
+  dpkg-dev file appstream desktop-file-utils lintian
 )
 
 # ensure_packages PKG... : apt-get installs the packages that are not installed yet.

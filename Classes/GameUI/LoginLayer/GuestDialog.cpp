@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Data/GuestProfile.h"
 #include "Data/CountryInfo.h"
 #include "Data/UserDao.h"
 #include "GameUI/LoginLayer/CountryCell.h"
@@ -13,8 +14,12 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlSlider.h"
 #include "engine/ui/ScrollView.h"
@@ -173,6 +178,22 @@ void GuestDialog::createNation() {
         nationSlider->setVisible(false);
         nationListDisplayNode->addChild(nationSlider);
     }
+    if (!nationListCatcher) {
+        // While the list is open it takes every touch the list itself does not use:
+        // nothing reaches the avatars under it, and a tap outside closes it.
+        nationListCatcher = EventListenerTouchOneByOne::create();
+        nationListCatcher->setSwallowTouches(true);
+        nationListCatcher->onTouchBegan = [this](Touch* touch, Event*) {
+            touchBeganOutsideList = !isInsideNationList(touch->getLocation());
+            return true;
+        };
+        nationListCatcher->onTouchEnded = [this](Touch*, Event*) {
+            if (!touchBeganOutsideList || !nationListDisplayNode->isVisible()) return;
+            onShowNationList(nullptr, ControlEvent::TouchUpInside);
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(nationListCatcher,
+                                                                                              nationListDisplayNode);
+    }
     if (!nationTableView) {
         nationTableView = TableView::create(this, area);
         nationTableView->setName("nationTableView");
@@ -186,12 +207,11 @@ void GuestDialog::createNation() {
 }
 
 void GuestDialog::initUserData() {
-    UserDefault* store = UserDefault::getInstance();
-    const std::string head = store->getStringForKey("head");
+    const std::string head = GuestProfile::readHead();
     if (!head.empty() && playerHeadChosenSprite) playerHeadChosenSprite->setSpriteFrame(head);
-    const std::string name = store->getStringForKey("name");
+    const std::string name = GuestProfile::readName();
     if (!name.empty() && nameEditBox) nameEditBox->setText(name);
-    const int nationId = store->getIntegerForKey("nationId");
+    const int nationId = GuestProfile::readNationId();
     if (nationId > 0 && countryCell) {
         if (CountryInfo* info = UserDao::getInstance()->getCountryInfoById(nationId)) countryCell->initWithData(info);
     }
@@ -212,9 +232,7 @@ void GuestDialog::selectHead(HeadCell* cell) {
     selectedHeadCell = cell;
     // Disabled: the same avatar cannot be chosen twice in a row (its disabled look is "chosen").
     cell->setClickEnable(false);
-    UserDefault* store = UserDefault::getInstance();
-    store->setStringForKey("head", cell->getFileName());
-    store->flush();
+    GuestProfile::storeHead(cell->getFileName());
 }
 
 void GuestDialog::selectNation(CountryCell* cell) {
@@ -223,8 +241,17 @@ void GuestDialog::selectNation(CountryCell* cell) {
     if (countryCell) countryCell->initWithData(info);
     onShowNationList(nullptr, ControlEvent::TouchUpInside);
     UserDefault* store = UserDefault::getInstance();
-    store->setIntegerForKey("nationId", info->getId());
+    store->setIntegerForKey(GuestProfile::kNationIdKey, info->getId());
     store->flush();
+}
+
+// The list's panel ("nationListBg") when the layout has one, else the list area.
+bool GuestDialog::isInsideNationList(const Vec2& world) const {
+    if (!nationListDisplayNode) return false;
+    const Vec2 local = nationListDisplayNode->convertToNodeSpace(world);
+    Rect area(Vec2(), nationListDisplayNode->getContentSize());
+    if (Node* panel = nationListDisplayNode->getChildByName("nationListBg")) area = panel->getBoundingBox();
+    return area.containsPoint(local);
 }
 
 void GuestDialog::toggleNationList() {
@@ -252,7 +279,7 @@ void GuestDialog::onLoginWithFacebook(Ref*, ControlEvent) {}
 void GuestDialog::onContinue(Ref*, ControlEvent) {
     if (isClick()) return;
     UserDefault* store = UserDefault::getInstance();
-    store->setIntegerForKey("createGuest", 1);
+    store->setIntegerForKey(GuestProfile::kCreateGuestKey, 1);
     store->flush();
     if (isChangeScene) {
         // The loader logs a menu that cannot be built; the dialog then stays usable.
@@ -279,19 +306,13 @@ void GuestDialog::showNameHint(const char* text) {
 
 void GuestDialog::editBoxEditingDidBegin(EditBox*) { showNameHint(nullptr); }
 
+// The name is stored as typed, within its limits: characters that could hide or
+// disguise text are removed, and the box shows what was stored.
 void GuestDialog::editBoxEditingDidEnd(EditBox* editBox) {
     if (!editBox) return;
-    UserDefault* store = UserDefault::getInstance();
-    const std::string text = editBox->getText();
-    if (!text.empty() && !UiService::checkWord(text)) {
-        // Refused: the stored name stays, and the box shows it again.
-        showNameHint(text.find_first_of(" \r\n") != std::string::npos ? kNameHasSpace : kNameRefused);
-        editBox->setText(store->getStringForKey("name"));
-        return;
-    }
     showNameHint(nullptr);
-    store->setStringForKey("name", text);
-    store->flush();
+    const std::string stored = GuestProfile::storeName(editBox->getText());
+    if (stored != editBox->getText()) editBox->setText(stored);
 }
 
 // ============================================================================

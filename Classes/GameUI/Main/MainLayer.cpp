@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Data/GuestProfile.h"
 #include "Data/CountryInfo.h"
 #include "Data/UserDao.h"
 #include "GameUI/BaseLayer/GameLayer.h"
@@ -219,11 +220,11 @@ void MainLayer::initUserData() {
     }
     gameType = mode == EM_GAME_TYPE_SNAKE ? EM_GAME_TYPE_SNAKE : EM_GAME_TYPE_LUDO;
     flushUserGold(nullptr);
-    const std::string head = store->getStringForKey("head");
+    const std::string head = GuestProfile::readHead();
     if (!head.empty() && playerHeadSprite) playerHeadSprite->setSpriteFrame(head);
-    const std::string name = store->getStringForKey("name");
+    const std::string name = GuestProfile::readName();
     if (!name.empty() && playerNameLabel) playerNameLabel->setString(name);
-    const int nationId = store->getIntegerForKey("nationId");
+    const int nationId = GuestProfile::readNationId();
     if (nationId > 0 && playerNationIconSprite) {
         if (CountryInfo* nation = UserDao::getInstance()->getCountryInfoById(nationId)) {
             char frame[40];

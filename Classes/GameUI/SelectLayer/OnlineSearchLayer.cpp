@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "Data/GuestProfile.h"
 #include "Data/CountryInfo.h"
 #include "Data/RobotInfo.h"
 #include "Data/RoomInfo.h"
@@ -173,14 +174,13 @@ void OnlineSearchLayer::showCountdown(int seconds) {
 }
 
 void OnlineSearchLayer::initUserData() {
-    UserDefault* store = UserDefault::getInstance();
-    if (const std::string head = store->getStringForKey("head"); !head.empty() && playerHeadSprite) {
+    if (const std::string head = GuestProfile::readHead(); !head.empty() && playerHeadSprite) {
         playerHeadSprite->setSpriteFrame(head);
     }
-    if (const std::string name = store->getStringForKey("name"); !name.empty() && playerNameLabel) {
+    if (const std::string name = GuestProfile::readName(); !name.empty() && playerNameLabel) {
         playerNameLabel->setString(name);
     }
-    if (const int nationId = store->getIntegerForKey("nationId"); nationId > 0) {
+    if (const int nationId = GuestProfile::readNationId(); nationId > 0) {
         if (CountryInfo* nation = UserDao::getInstance()->getCountryInfoById(nationId)) {
             playerFlag = nation->getCountryId();
             if (playerFlagSprite) playerFlagSprite->setSpriteFrame(flagFrame(playerFlag));

@@ -28,6 +28,14 @@ KeyCode toKeyCode(SDL_Keycode key) {
         case SDLK_DOWN: return KeyCode::Down;
         case SDLK_HOME: return KeyCode::Home;
         case SDLK_END: return KeyCode::End;
+        case SDLK_1:
+        case SDLK_KP_1: return KeyCode::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2: return KeyCode::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3: return KeyCode::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4: return KeyCode::Digit4;
         default: return KeyCode::Unknown;
     }
 }

@@ -46,6 +46,10 @@ private:
     SDL_FPoint toPixels(const Vec2& world) const;
     void applyClip();
     // SDL_RenderGeometry, working around the software renderer's rectangle shortcut.
+    // One triangle on the software renderer, cut into quarters while it is too big
+    // for the rasterizer's 32-bit texture arithmetic.
+    void renderSoftwareTriangle(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                                int textureW, int textureH, int depth);
     void renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                         int indexCount);
 

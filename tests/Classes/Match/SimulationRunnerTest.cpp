@@ -79,3 +79,30 @@ TEST(SimulationJson, CarriesEveryFigure) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same seed gives the same summary on the rules alone as through the match
+// service and the views ("frames" aside): the rules are the same and so is the
+// order of every random draw.
+TEST_P(SimulationRun, RulesAloneSumUpTheSameMatches) {
+    const RunCase& c = GetParam();
+    SimulationSettings settings;
+    settings.matches = 3;
+    settings.game = c.game;
+    settings.players = c.players;
+    settings.mode = c.mode;
+    settings.seed = 7;
+    settings.checkInvariants = true;
+    const SimulationReport viewed = runSimulation(settings);
+    settings.rulesOnly = true;
+    const SimulationReport alone = runSimulation(settings);
+    ASSERT_EQ(alone.errors, 0) << (alone.errorMessages.empty() ? "" : alone.errorMessages.front());
+    EXPECT_EQ(alone.frames, 0);
+    SimulationReport comparable = alone;
+    comparable.frames = viewed.frames;
+    comparable.seconds = viewed.seconds;
+    EXPECT_EQ(simulationReportToJson(comparable, settings), simulationReportToJson(viewed, settings));
+}
+
+}  // namespace
