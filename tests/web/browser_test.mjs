@@ -170,10 +170,13 @@ async function main() {
     await page.goto(address);
     await firstFrame(page);
     await tap(page, 'loginAsControl');
-    await page.screenshot({ path: join(outDir, '390x844-1-guest.png') });
     await tap(page, 'nameEditBox');
+    // Typing goes to the page's text field once the game has given it the keyboard.
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'text-entry');
     await page.keyboard.type('Ana');
     await page.keyboard.press('Enter');
+    await sleep(300);
+    await page.screenshot({ path: join(outDir, '390x844-1-guest.png') });
     await tap(page, 'continueControl', 300);
     await waitShown(page, 'playVsAIControl');
     expectEqual(await labelText(page, 'playerNameLabel'), 'Ana', 'the menu\'s player name');
