@@ -66,8 +66,12 @@ function startServer() {
 
 const consoleErrors = [];
 
+const consoleLines = new Map();  // page -> every line it printed
+
 function watchConsole(page, label) {
+  consoleLines.set(page, []);
   page.on('console', (message) => {
+    consoleLines.get(page).push(message.text());
     if (message.type() === 'error') consoleErrors.push(`${label}: ${message.text()}`);
   });
   page.on('pageerror', (error) => consoleErrors.push(`${label}: ${error.message}`));
@@ -193,7 +197,7 @@ async function main() {
     await probe(page, 'brackenfold_frame_costs');  // from here on: the match's frames
     const matchStart = Date.now();
     const framesBefore = await page.evaluate(() => Module.ccall('brackenfold_total_frames', 'number'));
-    const taps = await playMatch(page, 300);
+    const taps = await playMatch(page, 900);  // minutes on a small machine: SwiftShader draws every pixel
     const matchMs = Date.now() - matchStart;
     const matchFrames = await page.evaluate(() => Module.ccall('brackenfold_total_frames', 'number')) - framesBefore;
     const frameCosts = (await probe(page, 'brackenfold_frame_costs')).split(',').map(Number);
@@ -266,6 +270,20 @@ async function main() {
     await waitShown(other.page, 'playVsAIControl');
     await sleep(900);
     await other.page.screenshot({ path: join(outDir, '412x915-2-menu.png') });
+    // Turned to landscape and back: the drawing buffer follows the page at the device pixel ratio.
+    const drawn = () => consoleLines.get(other.page).filter((line) => /web: drawing/.test(line)).pop();
+    const upright = drawn();
+    await other.page.setViewportSize({ width: 915, height: 412 });
+    await other.page.waitForFunction(() => true);
+    await sleep(1000);
+    const turned = drawn();
+    if (turned === upright) throw new Error(`the drawing did not follow the turn (${upright})`);
+    await other.page.screenshot({ path: join(outDir, '915x412-landscape.png') });
+    await other.page.setViewportSize({ width: 412, height: 915 });
+    await sleep(1000);
+    if (drawn() !== upright) throw new Error(`turned back, the drawing is "${drawn()}", not "${upright}"`);
+    console.log(`ok: turning the phone redraws at its size (${upright.replace(/^.*drawing /, '')}, `
+      + `${turned.replace(/^.*drawing /, '')} turned)`);
     await other.context.close();
   } finally {
     await browser.close();
