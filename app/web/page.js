@@ -18,7 +18,7 @@ Module.onRuntimeInitialized = () => { Module.brackenfoldTimes.runtime = performa
   Module.setStatus = (text) => {
     const parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
     if (parts) bar.style.width = Math.min(100, (100 * parts[1]) / parts[2]).toFixed(1) + '%';
-    if (text) status.textContent = text.replace(/\s*\(.*\)$/, '…');
+    if (text) status.textContent = text.replace(/\s*\(.*\)$/, '').replace(/\.+$/, '') + '…';
   };
   Module.brackenfoldFirstFrame = () => {
     Module.brackenfoldTimes.firstFrame = performance.now();
