@@ -169,6 +169,7 @@ void GameService::initGameData(EM_GAME_TYPE type, EM_GAME_MODE mode, GameScreen*
     ludoBoard = rules::LudoBoard(marks);
     snakeBoard = rules::SnakeBoard(0, jumps);
     rules_ = std::make_unique<rules::Match>(rules::MatchSetup{type, mode, playerCount}, ludoBoard, snakeBoard);
+    rules_->setListener(listener_);
 
     bool boardWhole = true;
     for (int seat = 1; seat <= 4; ++seat) {

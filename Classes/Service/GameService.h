@@ -120,6 +120,8 @@ public:
     PlayerBase* pickAIMove();
     // How computer seats choose (the score table unless set); must outlive the match.
     void setComputerStrategy(const rules::MoveStrategy* strategy);
+    // Sees every throw and applied move of the matches from the next initGameData on (null: none).
+    void setMatchListener(rules::MatchListener* listener) { listener_ = listener; }
 
     // ---- Game end ------------------------------------------------------------------
     void gameOver(frond::Ref* event);
@@ -224,6 +226,7 @@ private:
     std::unique_ptr<rules::Match> rules_;
     rules::Mt19937Source random_;
     const rules::MoveStrategy* strategy_ = nullptr;
+    rules::MatchListener* listener_ = nullptr;
     // The events of the move being shown and the next one to show.
     rules::MoveEvents playing_;
     std::size_t cursor_ = 0;

@@ -29,6 +29,7 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "Widget/RichLabel.h"
 #include "engine/actions/FadeActions.h"
 #include "engine/actions/Repeat.h"
@@ -50,13 +51,9 @@
 
 using namespace frond;
 
-namespace {
+UI_REGISTER_GAME_LOADER(GameLayer, "GameLayer")
 
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("GameLayer", UiLoader<GameLayer>::loader());
-                                                  }),
-                                                  true);
+namespace {
 
 constexpr const char* kAiThrowKey = "aiThrow";
 // Blink of the turn highlight: fade out, then back in, each this long.
@@ -264,7 +261,6 @@ void GameLayer::createDebugRow() {
 void GameLayer::onEnter() {
     UiLayer::onEnter();
     TimelineManager* manager = getAnimationManager();
-    if (manager) manager->setDelegate(this);
     if (type == EM_GAME_TYPE_SNAKE) {
         playedTimeline = playerCount == 2 ? "TlSnake2Players" : "TlSnake4Players";
     } else {
@@ -284,9 +280,6 @@ void GameLayer::onEnter() {
 
 void GameLayer::onExit() {
     UiLayer::onExit();
-    if (TimelineManager* manager = getAnimationManager(); manager && manager->getDelegate() == this) {
-        manager->setDelegate(nullptr);
-    }
 }
 
 void GameLayer::completedAnimationSequenceNamed(const char*) {}

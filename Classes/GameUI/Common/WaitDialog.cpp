@@ -4,19 +4,14 @@
 #include "Scene/UiFactory.h"
 #include "Service/MatchNotifications.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Random.h"
 #include "engine/events/Event.h"
 #include "engine/events/NotificationCenter.h"
 
 using namespace frond;
 
-namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("OnlineMultiWaitingDialog", UiLoader<WaitDialog>::loader());
-                                                  }),
-                                                  true);
-}  // namespace
+UI_REGISTER_GAME_LOADER(WaitDialog, "OnlineMultiWaitingDialog")
 
 namespace {
 constexpr float kShortestWait = 2.0f;

@@ -14,6 +14,7 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ControlSlider.h"
@@ -21,12 +22,9 @@
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(GuestDialog, "LoginProfileDialog")
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("LoginProfileDialog", UiLoader<GuestDialog>::loader());
-                                                  }),
-                                                  true);
 
 constexpr const char* kFont = "Fonts/Dirty Headline.ttf";
 constexpr float kNameFontSize = 30;
@@ -55,12 +53,10 @@ bool GuestDialog::init() { return UiDialog::init(); }
 
 void GuestDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void GuestDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler GuestDialog::onResolveControlSelector(Ref* target, const char* selectorName) {

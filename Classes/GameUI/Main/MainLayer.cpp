@@ -27,6 +27,7 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/NotificationCenter.h"
@@ -36,12 +37,9 @@
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(MainLayer, "MainLayer")
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("MainLayer", UiLoader<MainLayer>::loader());
-                                                  }),
-                                                  true);
 
 constexpr int kIconTag = 1;
 constexpr float kClickDelay = 0.1f;
@@ -138,13 +136,11 @@ void MainLayer::onNodeLoaded(Node*, NodeLoader*) {
 void MainLayer::onEnter() {
     UiLayer::onEnter();
     playTimeLine(gameType == EM_GAME_TYPE_SNAKE ? EM_MAINLAYER_TIMELINE_SNAKE_IN : EM_MAINLAYER_TIMELINE_LUDO_IN);
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
     observeSetupNotifications(true);
 }
 
 void MainLayer::onExit() {
     UiLayer::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
     observeSetupNotifications(false);
 }
 

@@ -18,6 +18,7 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/Armature.h"
@@ -28,13 +29,9 @@
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(WinAndLoseDialog, "WinAndLoseDialog")
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("WinAndLoseDialog",
-                                                                                 UiLoader<WinAndLoseDialog>::loader());
-                                                  }),
-                                                  true);
 
 constexpr const char* kModule = "Classes/GameUI/Main/WinAndLoseDialog";  // names the source in log lines
 constexpr const char* kWinIn = "TlWinIn";
@@ -92,7 +89,6 @@ bool WinAndLoseDialog::init() { return UiDialog::init(); }
 
 void WinAndLoseDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
     if (fanfarePending_ && isVisible()) {
         fanfarePending_ = false;
         SoundService::getInstance()->playEffect(kVictoryEffect, false);
@@ -101,7 +97,6 @@ void WinAndLoseDialog::onEnter() {
 
 void WinAndLoseDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 // ---- Layout ------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -30,13 +31,9 @@
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(OnlineSearchLayer, OnlineSearchLayer::kClassName)
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader(OnlineSearchLayer::kClassName,
-                                                                                 UiLoader<OnlineSearchLayer>::loader());
-                                                  }),
-                                                  true);
 
 constexpr const char* kCountdownKey = "timer";
 constexpr const char* kRollKey = "headScroll";
@@ -73,12 +70,10 @@ bool OnlineSearchLayer::init() { return UiLayer::init(); }
 
 void OnlineSearchLayer::onEnter() {
     UiLayer::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void OnlineSearchLayer::onExit() {
     UiLayer::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler OnlineSearchLayer::onResolveControlSelector(Ref*, const char*) { return nullptr; }
