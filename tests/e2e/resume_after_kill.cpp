@@ -291,3 +291,28 @@ TEST_F(ResumeDialogEndToEnd, AnUnreadableSaveIsDroppedWithOneLineAndTheMenuOpens
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop program's own replay commands: a record written by --simulate --record
+// plays back headless to its result line; a damaged one gives one error line and exit 2.
+TEST_F(ResumeAfterKill, TheProgramReplaysARecordItWroteAndRefusesADamagedOne) {
+    const fs::path records = dir_ / "records";
+    const testing_support::ProgramRun simulated = testing_support::runProgram(
+        "--simulate 1 --game snake --players 3 --mode local --seed 4 --record '" + records.string() + "'");
+    ASSERT_EQ(simulated.exitCode, 0) << simulated.output;
+    const fs::path record = records / "sim-0001.json";
+    const testing_support::ProgramRun replayed =
+        testing_support::runProgram("--replay '" + record.string() + "' --headless");
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_NE(replayed.output.find("result: snake local 3 players, winner seat "), std::string::npos) << replayed.output;
+
+    std::ofstream(dir_ / "damaged.json") << readFile(record).substr(0, 200);
+    const testing_support::ProgramRun damaged =
+        testing_support::runProgram("--replay '" + (dir_ / "damaged.json").string() + "' --headless");
+    EXPECT_EQ(damaged.exitCode, 2);
+    EXPECT_EQ(count(damaged.output, "\n"), 1) << damaged.output;
+    EXPECT_NE(damaged.output.find("damaged.json: not a JSON object"), std::string::npos) << damaged.output;
+}
+
+}  // namespace
