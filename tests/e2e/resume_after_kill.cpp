@@ -1,5 +1,6 @@
 // The real desktop program killed with SIGKILL at random moments of a match —
-// starting up, walking a pawn, between turns, on the result — and started
+// starting up (every eighth round), walking a pawn, between turns, on the result
+// (the others, at a random moment once its match is under way) — and started
 // again: each restart resumes exactly the turn last saved (pawns, seat, misses,
 // and the next value thrown is the one the save's dice give), a save is never
 // left damaged, and the profile agrees with the finished matches (every win
@@ -161,7 +162,19 @@ TEST_F(ResumeAfterKill, EveryRestartResumesTheLastSavedTurnAndTheProfileAgrees) 
         const fs::path output = dir_ / ("run" + std::to_string(round) + ".txt");
         const pid_t pid = spawn(arguments, output);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(150, 900)(when)));
+        if (round % 8 == 7) {
+            // Now and then while it starts up.
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 150)(when)));
+        } else {
+            // Otherwise once its match is under way (however slowly the machine starts it), at a random moment.
+            const auto started = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+                const std::string sofar = readFile(output);
+                if (sofar.find("resume: state ") != std::string::npos || sofar.find("throw point") != std::string::npos) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 500)(when)));
+        }
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
