@@ -308,7 +308,8 @@ TEST_F(ResumeDialogEndToEnd, AnUnreadableSaveIsDroppedWithOneLineAndTheMenuOpens
 namespace {
 
 // The desktop program's own replay commands: a record written by --simulate --record
-// plays back headless to its result line; a damaged one gives one error line and exit 2.
+// plays back to its result line, headless and on the game screen; a damaged one gives
+// one error line and exit 2.
 TEST_F(ResumeAfterKill, TheProgramReplaysARecordItWroteAndRefusesADamagedOne) {
     const fs::path records = dir_ / "records";
     const testing_support::ProgramRun simulated = testing_support::runProgram(
@@ -319,6 +320,17 @@ TEST_F(ResumeAfterKill, TheProgramReplaysARecordItWroteAndRefusesADamagedOne) {
         testing_support::runProgram("--replay '" + record.string() + "' --headless");
     EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
     EXPECT_NE(replayed.output.find("result: snake local 3 players, winner seat "), std::string::npos) << replayed.output;
+
+    // On the game screen (quickly): the same result line, and nothing booked to the profile.
+    const testing_support::ProgramRun onScreen = testing_support::runProgram(
+        "--replay '" + record.string() + "' --fast --data-dir '" + (dir_ / "data").string() + "'");
+    EXPECT_EQ(onScreen.exitCode, 0) << onScreen.output.substr(onScreen.output.size() > 3000 ? onScreen.output.size() - 3000 : 0);
+    const std::size_t line = replayed.output.find("result: ");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_NE(onScreen.output.find(replayed.output.substr(line, replayed.output.find('\n', line) - line)), std::string::npos);
+    const Stored profile = readStore(dir_ / "data");
+    EXPECT_EQ(profile.winNum + profile.loseNum + profile.gold, 0);
+    EXPECT_FALSE(profile.save.has_value());
 
     std::ofstream(dir_ / "damaged.json") << readFile(record).substr(0, 200);
     const testing_support::ProgramRun damaged =
