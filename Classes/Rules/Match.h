@@ -131,6 +131,15 @@ private:
     void reachHome(int seat);
     bool capture(int tag, int seat, bool grantsThrow, CaptureSite site);
     MatchEvent& pushEvent(EventKind kind, int seat, int pawn, int position);
+    // The Ludo filter's findings for the current seat.
+    struct FilterMasks {
+        std::array<int, 4> positions{};  // the active pawns' positions
+        int active = 0;
+        std::uint64_t ownUnprotected = 0;  // bit p: an own active pawn on an unprotected square at p
+        std::uint64_t badFlies = 0;        // bit p: the own fly square at p ends on a lone own pawn
+        unsigned removed = 0;              // bit v: the value v is taken out
+    };
+    FilterMasks filterMasks() const;
     void filterValues(FilteredValues& out) const;
     // Fills `out` in place (seat 0: an empty offer).
     void computeOffer(int seat, int value, MoveOffer& out) const;
