@@ -288,7 +288,8 @@ int Match::drawValue(RandomSource& random, FilteredValues* filtered) {
 }
 
 int Match::throwDie(int forced, RandomSource& random, FilteredValues* filtered) {
-    if (state_.awaiting != Awaiting::Throw) return 0;
+    // No die shows anything but 1..6: such a value is refused, nothing is thrown.
+    if (state_.awaiting != Awaiting::Throw || forced < 0 || forced > 6) return 0;
     if (isDecided()) {
         state_.lastValue = 0;
         return 0;

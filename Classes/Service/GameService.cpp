@@ -246,6 +246,10 @@ int GameService::throwPoint(int forced) {
         log::debug("throw ignored: seat %d has no throw to make", curPlayerNum);
         return 0;
     }
+    if (forced < 0 || forced > 6) {
+        log::error("GameService::throwPoint: a die shows 1 to 6, not %d; nothing is thrown", forced);
+        return 0;
+    }
     if (isDecided()) {
         point = 0;
     } else {
