@@ -223,6 +223,7 @@ void GameService::createAction() {
     stepJumpAction = JumpTo::create(0.4f, Vec2(), 10, 1);
     moveCallbackAction = CallFuncN::create([this](Node* pawn) { moveCallback(pawn); });
     endDelayAction = DelayTime::create(0);
+    hopSequences = {};  // built around the actions above at the first hops
     if (gameType == EM_GAME_TYPE_LUDO) {
         beatCallbackAction = CallFuncN::create([this](Node* victim) { beatCallback(victim); });
         flyMiddleMoveAction = MoveTo::create(0.2f, Vec2());
@@ -500,4 +501,6 @@ void GameService::clear() {
     flyEndCallbackAction.reset();
     jumpOverCallbackAction.reset();
     endDelayAction.reset();
+    hopSequences = {};
+    nextHopSequence = 0;
 }

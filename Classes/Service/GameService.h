@@ -23,6 +23,7 @@
 // It never owns the screen, the squares or the pawns; every call-back that
 // arrives after clear() does nothing.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -49,6 +50,7 @@ class CardinalSplineTo;
 class DelayTime;
 class JumpTo;
 class MoveTo;
+class Sequence;
 class Node;
 }  // namespace frond
 
@@ -222,6 +224,9 @@ private:
     frond::RefPtr<frond::CallFuncN> flyEndCallbackAction;
     frond::RefPtr<frond::CallFuncN> jumpOverCallbackAction;
     frond::RefPtr<frond::DelayTime> endDelayAction;
+    // (stepJumpAction, moveCallbackAction, endDelayAction), two taking turns hop by hop.
+    std::array<frond::RefPtr<frond::Sequence>, 2> hopSequences;
+    int nextHopSequence = 0;
 
     Phase phase = Phase::Idle;
     bool gameOverPayload = false;  // the "game_over" payload lives here while it is posted
