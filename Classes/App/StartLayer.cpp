@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Data/ProfileDao.h"
+#include "App/MatchPersistence.h"
 #include "Data/CsvFileStream.h"
+#include "Data/ProfileDao.h"
 #include "GameUI/LoginLayer/LoginLayer.h"
 #include "GameUI/Main/MainLayer.h"
+#include "GameUI/Main/ResumeDialog.h"
 #include "Scene/SceneManager.h"
 #include "Service/PropertiesService.h"
 #include "Service/SoundService.h"
@@ -22,6 +24,7 @@ using namespace frond;
 namespace {
 constexpr const char* kLogosKey = "logos";
 constexpr const char* kPictureMark = ".png";
+constexpr int kResumeDialogZ = 1000;  // above the menu's own settings panel
 }  // namespace
 
 StartLayer::StartLayer() {
@@ -106,6 +109,12 @@ void StartLayer::onReplace() {
     if (!next) {
         log::error("StartLayer: the %s could not be loaded; the splash stays", hasGuest ? "main menu" : "login screen");
         return;
+    }
+    // A match cut off by a kill is offered again over the menu (an unreadable save is dropped, logged).
+    if (hasGuest) {
+        if (std::optional<MatchSnapshot> saved = match_persistence::loadSavedMatch()) {
+            if (ResumeDialog* dialog = ResumeDialog::createInstance(*saved)) next->addChild(dialog, kResumeDialogZ);
+        }
     }
     SceneManager::getInstance()->replaceScene(next);
 }

@@ -201,11 +201,14 @@ GameLayer* startMatch(const StartMatchRequest& request) {
     NotificationCenter* center = NotificationCenter::getInstance();
     center->removeObserver(&gameOverWatcher, notice::kGameOver);
     center->addObserver(&gameOverWatcher, onGameOver, notice::kGameOver);
-    if (request.autoplay) {
-        if (AutoPlayer* player = AutoPlayer::create(screen)) screen->addChild(player);
-    }
+    if (request.autoplay) attachAutoPlayer(screen);
     SceneManager::getInstance()->replaceScene(screen);
     return screen;
+}
+
+void attachAutoPlayer(GameLayer* screen) {
+    if (!screen) return;
+    if (AutoPlayer* player = AutoPlayer::create(screen)) screen->addChild(player);
 }
 
 GameLayer* startMatchAndReturnHere(const StartMatchRequest& request) {

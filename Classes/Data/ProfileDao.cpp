@@ -1,5 +1,6 @@
 #include "Data/ProfileDao.h"
 
+#include "Data/GuestProfile.h"
 #include "Data/UserDao.h"
 #include "engine/storage/UserDefault.h"
 
@@ -12,11 +13,6 @@ void storeInt(const char* key, int value) {
     store->flush();
 }
 
-void storeText(const char* key, const std::string& value) {
-    UserDefault* store = UserDefault::getInstance();
-    store->setStringForKey(key, value);
-    store->flush();
-}
 }  // namespace
 
 ProfileDao* ProfileDao::getInstance() {
@@ -24,11 +20,12 @@ ProfileDao* ProfileDao::getInstance() {
     return instance;
 }
 
-std::string ProfileDao::getName() { return UserDefault::getInstance()->getStringForKey(kNameKey); }
-void ProfileDao::setName(const std::string& name) { storeText(kNameKey, name); }
-std::string ProfileDao::getHead() { return UserDefault::getInstance()->getStringForKey(kHeadKey); }
-void ProfileDao::setHead(const std::string& head) { storeText(kHeadKey, head); }
-int ProfileDao::getNationId() { return UserDefault::getInstance()->getIntegerForKey(kNationIdKey); }
+// The guest profile's values are held to the limits of their writer (GuestProfile).
+std::string ProfileDao::getName() { return GuestProfile::readName(); }
+std::string ProfileDao::setName(const std::string& typed) { return GuestProfile::storeName(typed); }
+std::string ProfileDao::getHead() { return GuestProfile::readHead(); }
+void ProfileDao::setHead(const std::string& head) { GuestProfile::storeHead(head); }
+int ProfileDao::getNationId() { return GuestProfile::readNationId(); }
 void ProfileDao::setNationId(int id) { storeInt(kNationIdKey, id); }
 bool ProfileDao::hasGuest() { return UserDefault::getInstance()->getIntegerForKey(kCreateGuestKey) != 0; }
 void ProfileDao::setGuestCreated() { storeInt(kCreateGuestKey, 1); }
@@ -36,12 +33,6 @@ void ProfileDao::setGuestCreated() { storeInt(kCreateGuestKey, 1); }
 int ProfileDao::getGold() { return UserDao::getInstance()->getUserGold(); }
 int ProfileDao::getWinNum() { return UserDefault::getInstance()->getIntegerForKey(UserDao::kWinNumKey); }
 int ProfileDao::getLoseNum() { return UserDefault::getInstance()->getIntegerForKey(kLoseNumKey); }
-
-int ProfileDao::addLoss() {
-    const int losses = getLoseNum() + 1;
-    storeInt(kLoseNumKey, losses);
-    return losses;
-}
 
 int ProfileDao::getShownGame() { return UserDefault::getInstance()->getIntegerForKey(kModeKey); }
 void ProfileDao::setShownGame(int game) { storeInt(kModeKey, game); }

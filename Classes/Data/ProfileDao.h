@@ -8,21 +8,24 @@
 #include <string>
 
 #include "Data/BaseDao.h"
+#include "Data/GuestProfile.h"
 
 class ProfileDao : public BaseDao {
 public:
-    static constexpr const char* kNameKey = "name";
-    static constexpr const char* kHeadKey = "head";
-    static constexpr const char* kNationIdKey = "nationId";
-    static constexpr const char* kCreateGuestKey = "createGuest";
+    static constexpr const char* kNameKey = GuestProfile::kNameKey;
+    static constexpr const char* kHeadKey = GuestProfile::kHeadKey;
+    static constexpr const char* kNationIdKey = GuestProfile::kNationIdKey;
+    static constexpr const char* kCreateGuestKey = GuestProfile::kCreateGuestKey;
     static constexpr const char* kLoseNumKey = "loseNum";
     static constexpr const char* kModeKey = "mode";
 
     static ProfileDao* getInstance();
 
-    // The guest profile ("" / 0 when none was stored).
+    // The guest profile ("" / 0 when none was stored), held to the limits of its
+    // writer: a name cleaned and cut to 8 characters, an avatar one of the known ones.
     std::string getName();
-    void setName(const std::string& name);
+    // Stores `typed` without the characters a name may not hold, cut to 8; returns what was stored.
+    std::string setName(const std::string& typed);
     std::string getHead();
     void setHead(const std::string& head);
     int getNationId();
@@ -34,8 +37,6 @@ public:
     int getGold();
     int getWinNum();
     int getLoseNum();
-    // Counts one more lost game and returns the new count.
-    int addLoss();
 
     // The game the main menu last showed (0 when none was stored).
     int getShownGame();

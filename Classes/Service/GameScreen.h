@@ -46,4 +46,12 @@ public:
     virtual void turnEnd() = 0;
     // Stops the current seat's online turn timer.
     virtual void stopCD() = 0;
+    // The seat's throw cannot be used and the turn passes: a short hint on
+    // screen. Only a look; it must not hold up the match.
+    virtual void showNoMove(int seat) { (void)seat; }
+    // Snakes and Ladders: the map the board shows (1..6); 0 before one is built.
+    virtual int getSnakeMapNumber() const { return 0; }
+    // The map the next addGameCell builds instead of drawing one (0: draw one), so a
+    // resumed or replayed match is played on its own map.
+    virtual void setNextSnakeMap(int mapNumber) {}
 };

@@ -118,6 +118,8 @@ void GameService::initGameData(EM_GAME_TYPE type, EM_GAME_MODE mode, GameScreen*
     }
     outcomes.clear();
     resultShown = false;
+    journal.clear();
+    strategy_ = nullptr;  // the score table unless the app's hook sets a level
 
     isRunning = true;
     gameType = type;
@@ -211,9 +213,13 @@ void GameService::initGameData(EM_GAME_TYPE type, EM_GAME_MODE mode, GameScreen*
         return;
     }
 
+    if (hooks.started) hooks.started();
+    // A restored match posts its own first throw once its pawns are placed.
+    if (restoring) return;
     // Seat 1 is human in every mode; online, the waiting dialog posts its first throw.
     if (mode == EM_GAME_MODE_ONLINE_MULTI) {
         phase = Phase::AwaitingThrow;
+        if (hooks.throwAwaited) hooks.throwAwaited();
     } else {
         postThrow();
     }
@@ -254,10 +260,16 @@ int GameService::throwPoint(int forced) {
     if (isDecided()) {
         point = 0;
     } else {
+        const std::uint32_t board = boardDigest();
+        if (forced == 0 && script) {
+            forced = script->nextThrow(curPlayerNum, board);
+            if (forced < 1 || forced > 6) return point = 0;  // the script stopped the match here
+        }
         rules::FilteredValues filtered;
         point = rules_->throwDie(forced, random_, &filtered);
         logFilter(filtered);
         mirrorMissCount();
+        journal.addThrow(curPlayerNum, point, board);
         phase = Phase::Rolling;
     }
     log::debug("throw point %d", point);
@@ -298,6 +310,7 @@ void GameService::moveWithPoint(Ref*) {
     }
     if (!checkCellMove()) {
         if (gameMode == EM_GAME_MODE_ONLINE_MULTI) gameLayer->stopCD();
+        gameLayer->showNoMove(curPlayerNum);
         phase = Phase::Moving;  // the throw is used up: the turn passes
         const rules::MoveOffer& offer = rules_->offer();
         if (offer.passed) {
@@ -357,6 +370,7 @@ void GameService::selectCell(PlayerBase* pawn) {
         log::debug("select ignored: pawn %d of seat %d is not offered", pawn->getCellNum(), pawn->getPlayerNum());
         return;
     }
+    journal.addChoice(curPlayerNum, pawn->getCellNum());
     moveFront(pawn, true);
 }
 
@@ -370,6 +384,7 @@ void GameService::postThrow() {
         return;
     }
     phase = Phase::AwaitingThrow;
+    if (hooks.throwAwaited) hooks.throwAwaited();
     const char* name = isComputerSeat(curPlayerNum) ? notice::kAiThrow : notice::kThrowEnable;
     NotificationCenter::getInstance()->postNotification(name, EventCustom::create(name, &curPlayerNum));
 }
@@ -468,6 +483,7 @@ void GameService::kickCallback() {
 // ---- Ending a match -------------------------------------------------------------------
 
 void GameService::clear() {
+    const bool wasRunning = isRunning;
     Director::getInstance()->getScheduler()->unschedule(kAiMoveKey, this);
     NotificationCenter* center = NotificationCenter::getInstance();
     center->removeObserver(this, notice::kMoveWithPoint);
@@ -503,4 +519,5 @@ void GameService::clear() {
     endDelayAction.reset();
     hopSequences = {};
     nextHopSequence = 0;
+    if (wasRunning && hooks.cleared) hooks.cleared();
 }

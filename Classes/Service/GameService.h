@@ -24,6 +24,7 @@
 // arrives after clear() does nothing.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,8 +33,12 @@
 #include "Rules/ComputerPlayer.h"
 #include "Rules/Match.h"
 #include "Rules/RandomSource.h"
+#include "Service/ComputerLevel.h"
 #include "Service/GameEnums.h"
+#include "Service/MatchHooks.h"
+#include "Service/MatchJournal.h"
 #include "Service/MatchResult.h"
+#include "Service/MatchSnapshot.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
@@ -147,6 +152,24 @@ public:
     const std::vector<PlayerBase*>& getMovableCells() const { return movableCells; }
     PlayerBase* getKickCell() const { return kickCell; }
     int getPathLength() const { return gameType == EM_GAME_TYPE_SNAKE ? kSnakePathLength : kLudoPathLength; }
+    RoomInfo* getRoomInfo() const { return roomInfo.get(); }
+
+    // ---- Journal, hooks, replay and resume (GameServiceRecord.cpp) -------------------
+    // Every throw and choice of the running match (kept after clear() until the next match).
+    const MatchJournal& getJournal() const { return journal; }
+    // Fingerprint of the pawns' positions and the seat to play.
+    std::uint32_t boardDigest() const;
+    void setHooks(MatchHooks value) { hooks = std::move(value); }
+    // Not owned; null gives the die and the computer player back.
+    void setScript(MatchScript* value) { script = value; }
+    MatchScript* getScript() const { return script; }
+    // The running match at its turn boundary (only meaningful while a throw is awaited).
+    MatchSnapshot captureSnapshot() const;
+    // Starts the match of `snapshot` on `layer` with `seats` built from it: every pawn
+    // on its square, the same seat to throw, the same misses and random stream.
+    // False (nothing running) when the snapshot does not fit the board.
+    bool restoreSnapshot(const MatchSnapshot& snapshot, GameScreen* layer, RoomInfo* room,
+                         std::map<int, PlayerData*> seats);
 
 private:
     // Where the turn cycle stands. Guards the entry points, so a late or doubled
@@ -168,6 +191,7 @@ private:
     void deferKick(PlayerBase* pawn, frond::Action* sequence, bool far, bool up, bool right);
     void playViewTimeline(PlayerBase* pawn, int timeline);
     void openResult(bool won, bool notLocal, int place, bool hidden);
+    void decideResult(frond::Ref* event);
     // Index of the pawn in its seat's list, or −1.
     int pawnIndex(const PlayerBase* pawn) const;
     PlayerBase* pawnAt(int seat, int index) const;
@@ -233,4 +257,11 @@ private:
     ResultDialogHooks resultHooks;
     std::vector<MatchOutcome> outcomes;
     bool resultShown = false;
+
+    MatchJournal journal;
+    MatchHooks hooks;
+    MatchScript* script = nullptr;  // not owned
+    bool restoring = false;         // initGameData leaves the first throw to the restore
+    // The pawn the script names among movableCells (null when it names none).
+    PlayerBase* pickScriptedMove();
 };

@@ -19,6 +19,7 @@ void GameService::aiMove(float) {
 
 PlayerBase* GameService::pickAIMove() {
     if (!isRunning) return nullptr;
+    if (script) return pickScriptedMove();
     const rules::MoveStrategy& strategy = strategy_ ? *strategy_ : rules::normalStrategy();
     return pawnAt(curPlayerNum, strategy.choosePawn(*rules_, rules_->offer()));
 }

@@ -60,7 +60,8 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
         ludoBoard_ = ludoCache_.get();
         if (ludoBoard_ && !ludoBoard_->getParent()) addChild(ludoBoard_);
     } else {
-        const int map = match_board::drawSnakeMap();
+        const int map = nextSnakeMap_ > 0 ? nextSnakeMap_ : match_board::drawSnakeMap();
+        nextSnakeMap_ = 0;
         auto& cached = snakeCache_[static_cast<std::size_t>(map)];
         if (!cached) cached = match_board::buildSnakeBoard(map, backgroundIndex);
         snakeBoard_ = cached.get();

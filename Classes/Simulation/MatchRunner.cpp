@@ -10,6 +10,8 @@
 #include "Service/GameService.h"
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
+#include "Service/ReplayRecord.h"
+#include "Service/ReplayStore.h"
 #include "Simulation/HeadlessGameScreen.h"
 #include "Simulation/MatchInvariants.h"
 #include "Simulation/RulesOnlyRunner.h"
@@ -196,6 +198,13 @@ bool MatchSimulator::playMatch(SimulationReport& report) {
     if (!finishOrder.empty()) ++report.winsBySeat[static_cast<std::size_t>(finishOrder.front() - 1)];
     ++report.matches;
     if (!failure.empty()) addError(report, "match " + std::to_string(number) + ": " + failure);
+    if (!settings_.recordDir.empty() && failure.empty()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/sim-%04d.json", number);
+        if (!replay_store::writeRecord(recordFinishedMatch(*match, settings_.seed), settings_.recordDir + name)) {
+            addError(report, "match " + std::to_string(number) + ": its replay record could not be written");
+        }
+    }
     match->clear();
     AutoreleasePool::current().drain();
     return failure.empty();
@@ -285,7 +294,8 @@ std::string simulationReportToJson(const SimulationReport& report, const Simulat
 }
 
 int runSimulateCommand(const std::string& matches, const std::string& game, const std::string& players,
-                       const std::string& mode, std::optional<std::uint32_t> seed, bool rulesOnly) {
+                       const std::string& mode, std::optional<std::uint32_t> seed, bool rulesOnly,
+                       const std::string& recordDir) {
     SimulationSettings settings;
     settings.rulesOnly = rulesOnly;
     char* end = nullptr;
@@ -322,6 +332,7 @@ int runSimulateCommand(const std::string& matches, const std::string& game, cons
         return 2;
     }
     settings.seed = seed;
+    settings.recordDir = recordDir;
     const SimulationReport report = runSimulation(settings);
     std::printf("%s\n", simulationReportToJson(report, settings).c_str());
     std::fflush(stdout);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -35,6 +36,7 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
     itemHeight_ = itemHeight > 0 ? itemHeight : 0;
     startChar_ = startCharMap;
     text_ = text;
+    RedrawFlag::raise();
     updateContentSize();
     return true;
 }
@@ -42,6 +44,7 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
 void LabelAtlas::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
+    RedrawFlag::raise();
     updateContentSize();
 }
 
@@ -51,17 +54,19 @@ void LabelAtlas::updateContentSize() {
 
 void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!charMap_ || itemWidth_ <= 0 || itemHeight_ <= 0) return;
+    // Cells are in design units; the map's texture may hold twice as many pixels.
     const Rect map = charMap_->getRectInPixels();
-    const int columns = static_cast<int>(map.size.width) / itemWidth_;
-    const int rows = static_cast<int>(map.size.height) / itemHeight_;
+    const float scale = charMap_->getScale();
+    const int columns = static_cast<int>(map.size.width / scale) / itemWidth_;
+    const int rows = static_cast<int>(map.size.height / scale) / itemHeight_;
     if (columns <= 0 || rows <= 0) return;
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     for (std::size_t i = 0; i < text_.size(); ++i) {
         const int cell = static_cast<unsigned char>(text_[i]) - startChar_;
         if (cell < 0 || cell >= columns * rows) continue;
-        const Rect source(map.origin.x + static_cast<float>((cell % columns) * itemWidth_),
-                          map.origin.y + static_cast<float>((cell / columns) * itemHeight_),
-                          static_cast<float>(itemWidth_), static_cast<float>(itemHeight_));
+        const Rect source(map.origin.x + static_cast<float>((cell % columns) * itemWidth_) * scale,
+                          map.origin.y + static_cast<float>((cell / columns) * itemHeight_) * scale,
+                          static_cast<float>(itemWidth_) * scale, static_cast<float>(itemHeight_) * scale);
         const Rect destination(static_cast<float>(i) * static_cast<float>(itemWidth_), 0,
                                static_cast<float>(itemWidth_), static_cast<float>(itemHeight_));
         renderer.drawTexture(charMap_->getTexture(), source, nodeToWorld, destination, color, false, false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -65,7 +66,10 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets
     return true;
 }
 
-void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) { frame_ = frame; }
+void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
+    frame_ = frame;
+    RedrawFlag::raise();
+}
 
 bool Scale9Sprite::setSpriteFrame(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
@@ -74,12 +78,12 @@ bool Scale9Sprite::setSpriteFrame(const std::string& name) {
     return true;
 }
 
-Size Scale9Sprite::getOriginalSize() const { return frame_ ? frame_->getRectInPixels().size : Size(); }
+Size Scale9Sprite::getOriginalSize() const { return frame_ ? frame_->getSize() : Size(); }
 
-void Scale9Sprite::setInsetLeft(float pixels) { insetLeft_ = std::max(0.0f, pixels); }
-void Scale9Sprite::setInsetRight(float pixels) { insetRight_ = std::max(0.0f, pixels); }
-void Scale9Sprite::setInsetTop(float pixels) { insetTop_ = std::max(0.0f, pixels); }
-void Scale9Sprite::setInsetBottom(float pixels) { insetBottom_ = std::max(0.0f, pixels); }
+void Scale9Sprite::setInsetLeft(float pixels) { insetLeft_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
+void Scale9Sprite::setInsetRight(float pixels) { insetRight_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
+void Scale9Sprite::setInsetTop(float pixels) { insetTop_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
+void Scale9Sprite::setInsetBottom(float pixels) { insetBottom_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
 
 float Scale9Sprite::getInsetLeft() const { return insetLeft_ >= 0 ? insetLeft_ : getOriginalSize().width / 3; }
 float Scale9Sprite::getInsetRight() const { return insetRight_ >= 0 ? insetRight_ : getOriginalSize().width / 3; }
@@ -89,6 +93,7 @@ float Scale9Sprite::getInsetBottom() const {
 }
 
 void Scale9Sprite::setCapInsets(const Rect& capInsets) {
+    RedrawFlag::raise();
     if (capInsets.size.isEmpty() && capInsets.origin == Vec2()) {
         insetLeft_ = insetRight_ = insetTop_ = insetBottom_ = -1;
         return;
@@ -112,17 +117,21 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
     const Size size = getContentSize();
     if (source.size.isEmpty() || size.isEmpty()) return;
 
-    // Source cells in picture pixels (top-left origin).
+    // Insets are in design units; the source cells are in the texture's pixels
+    // (top-left origin), insets times the texture's scale.
+    const float scale = frame_->getScale();
     float left = getInsetLeft(), right = getInsetRight(), top = getInsetTop(), bottom = getInsetBottom();
-    fitPair(left, right, source.size.width);
-    fitPair(top, bottom, source.size.height);
+    fitPair(left, right, source.size.width / scale);
+    fitPair(top, bottom, source.size.height / scale);
     // Whole pixels: the renderer's copy path takes integer source rectangles.
-    left = std::round(left), right = std::round(right), top = std::round(top), bottom = std::round(bottom);
-    const float sx[4] = {source.getMinX(), source.getMinX() + left, source.getMaxX() - right, source.getMaxX()};
-    const float sy[4] = {source.getMinY(), source.getMinY() + top, source.getMaxY() - bottom, source.getMaxY()};
+    const float pixLeft = std::round(left * scale), pixRight = std::round(right * scale);
+    const float pixTop = std::round(top * scale), pixBottom = std::round(bottom * scale);
+    left = pixLeft / scale, right = pixRight / scale, top = pixTop / scale, bottom = pixBottom / scale;
+    const float sx[4] = {source.getMinX(), source.getMinX() + pixLeft, source.getMaxX() - pixRight, source.getMaxX()};
+    const float sy[4] = {source.getMinY(), source.getMinY() + pixTop, source.getMaxY() - pixBottom, source.getMaxY()};
 
     // Destination cells in node space (bottom-left origin): corners keep their
-    // pixel size unless the node is too small for them.
+    // design size unless the node is too small for them.
     float destLeft = left, destRight = right, destTop = top, destBottom = bottom;
     fitPair(destLeft, destRight, size.width);
     fitPair(destTop, destBottom, size.height);

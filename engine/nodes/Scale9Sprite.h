@@ -3,11 +3,12 @@
 // preferred size with its corners unstretched, its edges stretched along one
 // axis and its centre along both.
 //
-// Insets are picture pixels measured from each edge of the frame: left, right,
-// top, bottom. An inset never set (or reset by setCapInsets with an empty
+// Insets are design units (the frame's pixels in the 1x picture set) measured
+// from each edge of the frame: left, right, top, bottom; a 2x picture cuts its
+// cells at twice the inset in its own pixels. An inset never set (or reset by setCapInsets with an empty
 // rectangle) is a third of the picture's width or height. The cap
 // insets rectangle is the other way to say the same thing: the centre cell in
-// pixels of the frame, top-left origin. When the preferred size is smaller than
+// design units of the frame, top-left origin. When the preferred size is smaller than
 // two insets together, both insets on that axis shrink in proportion so the
 // corners meet and never overlap.
 //
@@ -21,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -49,7 +51,7 @@ public:
     // The cached frame named `name`; false (and nothing changes) when there is none.
     bool setSpriteFrame(const std::string& name);
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
-    // The size of the picture (its original size for a trimmed frame).
+    // The size of the picture in design units.
     Size getOriginalSize() const;
 
     void setPreferredSize(const Size& size) { setContentSize(size); }
@@ -64,15 +66,15 @@ public:
     float getInsetRight() const;
     float getInsetTop() const;
     float getInsetBottom() const;
-    // The centre cell in frame pixels (top-left origin); an empty rectangle goes back to thirds.
+    // The centre cell in design units (top-left origin); an empty rectangle goes back to thirds.
     void setCapInsets(const Rect& capInsets);
     Rect getCapInsets() const;
 
-    void setState(State state) { state_ = state; }
+    void setState(State state) { state_ = state; RedrawFlag::raise(); }
     State getState() const { return state_; }
-    void setGray(bool gray) { state_ = gray ? State::Gray : State::Normal; }
+    void setGray(bool gray) { state_ = gray ? State::Gray : State::Normal; RedrawFlag::raise(); }
     bool isGray() const { return state_ == State::Gray; }
-    void setBlendMode(BlendMode mode) { blend_ = mode; }
+    void setBlendMode(BlendMode mode) { blend_ = mode; RedrawFlag::raise(); }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 

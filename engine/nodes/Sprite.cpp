@@ -4,6 +4,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -69,9 +70,10 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
+    RedrawFlag::raise();
     frame_.reset();
     texture_ = texture;
-    setTextureRect(texture ? Rect(Vec2(), texture->getContentSize()) : Rect());
+    setTextureRect(texture ? Rect(Vec2(), texture->getPixelSize()) : Rect());
 }
 
 void Sprite::setTexture(const std::string& filename) { setTexture(TextureCache::getInstance()->addImage(filename)); }
@@ -82,14 +84,17 @@ void Sprite::setTextureRect(const Rect& rectInPixels) {
         frame_.reset();
     }
     textureRect_ = rectInPixels;
-    setContentSize(frame_ ? frame_->getOriginalSizeInPixels() : rectInPixels.size);
+    RedrawFlag::raise();
+    const float scale = texture_ ? texture_->getScale() : 1.0f;
+    setContentSize(frame_ ? frame_->getOriginalSize() : Size(rectInPixels.size.width / scale, rectInPixels.size.height / scale));
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    RedrawFlag::raise();
     frame_ = frame;
     texture_ = frame ? frame->getTexture() : nullptr;
     textureRect_ = frame ? frame->getRectInPixels() : Rect();
-    setContentSize(frame ? frame->getOriginalSizeInPixels() : Size());
+    setContentSize(frame ? frame->getOriginalSize() : Size());
 }
 
 bool Sprite::setSpriteFrame(const std::string& name) {

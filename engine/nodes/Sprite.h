@@ -2,7 +2,8 @@
 // Sprite: a picture (a sprite frame, a texture or a rectangle of one) drawn with
 // colour, opacity, flips, a blend mode and an optional grayscale state.
 //
-// The content size follows the frame (its original size for trimmed frames).
+// The content size follows the frame (its original size for trimmed frames), in
+// design units: a picture of the 2x set shows at the size of its 1x twin.
 // Drawing goes through Renderer::drawTexture, which copies unrotated, unskewed
 // sprites directly and sends the rest through triangle geometry. The gray state
 // draws the texture's grayscale copy (the renderer has no shaders). A sprite
@@ -17,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -43,7 +45,8 @@ public:
     virtual void setTexture(Texture2D* texture);
     void setTexture(const std::string& filename);
     Texture2D* getTexture() const { return texture_.get(); }
-    // The part of the texture shown, in pixels (top-left origin); sets the content size.
+    // The part of the texture shown, in pixels (top-left origin); sets the content
+    // size (the rectangle divided by the texture's scale).
     virtual void setTextureRect(const Rect& rectInPixels);
     const Rect& getTextureRect() const { return textureRect_; }
 
@@ -56,15 +59,15 @@ public:
     SpriteFrame* getSpriteFrame() const;
     bool isFrameDisplayed(const SpriteFrame* frame) const;
 
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped) { flippedX_ = flipped; RedrawFlag::raise(); }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; RedrawFlag::raise(); }
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
 
     // Draws the gray copy of the picture.
-    void setGray(bool gray) { gray_ = gray; }
+    void setGray(bool gray) { gray_ = gray; RedrawFlag::raise(); }
     bool isGray() const { return gray_; }
-    void setBlendMode(BlendMode mode) { blend_ = mode; }
+    void setBlendMode(BlendMode mode) { blend_ = mode; RedrawFlag::raise(); }
     BlendMode getBlendMode() const { return blend_; }
 
     // Where the texture rectangle is drawn in node space: the whole content, or the

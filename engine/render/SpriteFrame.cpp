@@ -10,7 +10,7 @@ SpriteFrame* SpriteFrame::create(const std::string& filename) {
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture) {
     if (!texture) return nullptr;
-    return createWithTexture(texture, Rect(Vec2(), texture->getContentSize()));
+    return createWithTexture(texture, Rect(Vec2(), texture->getPixelSize()));
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rectInPixels) {
@@ -29,10 +29,21 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return frame;
 }
 
+Size SpriteFrame::getSize() const {
+    const float scale = getScale();
+    return Size(rect_.size.width / scale, rect_.size.height / scale);
+}
+
+Size SpriteFrame::getOriginalSize() const {
+    const float scale = getScale();
+    return Size(originalSize_.width / scale, originalSize_.height / scale);
+}
+
 Rect SpriteFrame::getDrawRectInOriginal() const {
-    const float x = (originalSize_.width - rect_.size.width) / 2 + offset_.x;
-    const float y = (originalSize_.height - rect_.size.height) / 2 + offset_.y;
-    return Rect(x, y, rect_.size.width, rect_.size.height);
+    const float scale = getScale();
+    const float x = ((originalSize_.width - rect_.size.width) / 2 + offset_.x) / scale;
+    const float y = ((originalSize_.height - rect_.size.height) / 2 + offset_.y) / scale;
+    return Rect(x, y, rect_.size.width / scale, rect_.size.height / scale);
 }
 
 }  // namespace frond

@@ -4,7 +4,9 @@
 // away, the size of the original picture and where the rectangle sits in it.
 //
 // A frame is either a region of an atlas (SpriteFrameCache) or a whole picture
-// file. Design units and picture pixels are the same size.
+// file. Rectangles, offsets and sizes "InPixels" are in the texture's pixels; the
+// plain ones are in design units (pixels / the texture's scale), which is what a
+// node's size and placement use.
 
 #include <string>
 
@@ -33,7 +35,13 @@ public:
     const Rect& getRectInPixels() const { return rect_; }
     const Vec2& getOffsetInPixels() const { return offset_; }
     const Size& getOriginalSizeInPixels() const { return originalSize_; }
-    // Where the rectangle is drawn inside a node of the original size (bottom-left origin).
+    // Pixels per design unit of the texture (1 without a texture).
+    float getScale() const { return texture_ ? texture_->getScale() : 1.0f; }
+    // The rectangle's size and the original size in design units.
+    Size getSize() const;
+    Size getOriginalSize() const;
+    // Where the rectangle is drawn inside a node of the original size, in design
+    // units (bottom-left origin).
     Rect getDrawRectInOriginal() const;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
@@ -49,12 +50,15 @@ bool readPair(const rapidjson::Value& object, const char* key, float& a, float& 
     return true;
 }
 
-struct ParsedFrame {
-    std::string name;
-    Rect rect;
-    Vec2 offset;
-    Size sourceSize;
-};
+bool isAtlasName(const std::string& name) {
+    return name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool pictureSetIsDouble() { return TextureCache::getInstance()->getPictureScale() == 2.0f; }
 
 }  // namespace
 
@@ -63,33 +67,41 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return instance;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& atlasFile) {
-    if (framesOfFile_.count(atlasFile)) return true;
+bool SpriteFrameCache::parseAtlas(const std::string& atlasFile, AtlasFrames& out, std::string& error) {
     FileUtils* files = FileUtils::getInstance();
     if (files->fullPathForFilename(atlasFile).empty()) {
-        log::error("SpriteFrameCache: atlas %s not found", atlasFile.c_str());
+        error = "not found";
         return false;
     }
     const std::string text = files->getStringFromFile(atlasFile);
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
+    const json::ParseError parseError = json::parseJsonText(doc, text);
     auto fail = [&](const std::string& what) {
-        log::error("SpriteFrameCache: atlas %s: %s", atlasFile.c_str(), what.c_str());
+        error = what;
         return false;
     };
-    if (doc.HasParseError() || !doc.IsObject()) return fail("not a JSON object");
+    if (parseError) return fail("not a JSON object (" + parseError.message + " at byte " + std::to_string(parseError.offset) + ")");
+    if (!doc.IsObject()) return fail("not a JSON object");
     auto picture = doc.FindMember("picture");
     if (picture == doc.MemberEnd() || !picture->value.IsString() || picture->value.GetStringLength() == 0) {
         return fail("\"picture\" must name the packed picture");
     }
+    if (!FileUtils::isAssetRelativeName(picture->value.GetString())) {
+        return fail("\"picture\" names a file outside the asset folder");
+    }
+    float scale = 1;
+    if (doc.HasMember("scale") && (!readNumber(doc, "scale", scale) || (scale != 1 && scale != 2))) {
+        return fail("\"scale\" must be 1 or 2");
+    }
     auto framesMember = doc.FindMember("frames");
     if (framesMember == doc.MemberEnd() || !framesMember->value.IsObject()) return fail("\"frames\" must be an object");
 
-    std::vector<ParsedFrame> parsed;
+    const std::string picturePath = folderOf(atlasFile) + picture->value.GetString();
+    AtlasFrames parsed;
     for (const auto& member : framesMember->value.GetObject()) {
         const std::string name = member.name.GetString();
         const auto& f = member.value;
-        ParsedFrame frame{name, {}, {}, {}};
+        AtlasFrame frame{picturePath, scale, {}, {}, {}};
         float x = 0, y = 0, w = 0, h = 0;
         if (!f.IsObject() || !readNumber(f, "x", x) || !readNumber(f, "y", y) || !readNumber(f, "w", w) ||
             !readNumber(f, "h", h) || w <= 0 || h <= 0 || x < 0 || y < 0) {
@@ -108,23 +120,51 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& atlasFile) {
             }
             frame.sourceSize = Size(a, b);
         }
-        parsed.push_back(frame);
+        parsed[name] = frame;
     }
+    out = std::move(parsed);
+    return true;
+}
 
-    const std::string picturePath = folderOf(atlasFile) + picture->value.GetString();
-    Texture2D* texture = TextureCache::getInstance()->addImage(picturePath);
-    if (!texture) return fail("picture " + picturePath + " cannot be loaded");
-    for (const ParsedFrame& frame : parsed) {
-        if (frame.rect.getMaxX() > texture->getPixelsWide() || frame.rect.getMaxY() > texture->getPixelsHigh()) {
-            return fail("frame \"" + frame.name + "\" lies outside the picture");
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& atlasFile) {
+    if (framesOfFile_.count(atlasFile)) return true;
+    auto fail = [&](const std::string& what) {
+        log::error("SpriteFrameCache: atlas %s: %s", atlasFile.c_str(), what.c_str());
+        return false;
+    };
+    // The 2x twin of the atlas when that set is chosen and the twin is there.
+    std::string file = atlasFile;
+    const std::string twin = TextureCache::kDoubleFolder + TextureCache::relativeName(atlasFile);
+    if (pictureSetIsDouble() && !startsWith(TextureCache::relativeName(atlasFile), TextureCache::kDoubleFolder) &&
+        FileUtils::getInstance()->isFileExist(twin)) {
+        file = twin;
+    }
+    AtlasFrames parsed;
+    std::string error;
+    if (!parseAtlas(file, parsed, error)) return fail(error);
+    if (parsed.empty()) {
+        framesOfFile_[atlasFile];
+        return true;
+    }
+    const AtlasFrame& first = parsed.begin()->second;
+    Texture2D* texture = TextureCache::getInstance()->addImageAtScale(first.picture, first.scale);
+    if (!texture) return fail("picture " + first.picture + " cannot be loaded");
+    // Sorted, so which frame a broken file names does not depend on hashing.
+    std::vector<std::string> names;
+    for (const auto& [name, frame] : parsed) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const Rect& rect = parsed[name].rect;
+        if (rect.getMaxX() > texture->getPixelsWide() || rect.getMaxY() > texture->getPixelsHigh()) {
+            return fail("frame \"" + name + "\" lies outside the picture");
         }
     }
-
-    std::vector<std::string>& names = framesOfFile_[atlasFile];
-    for (const ParsedFrame& frame : parsed) {
-        frames_[frame.name] = SpriteFrame::createWithTexture(texture, frame.rect, frame.offset, frame.sourceSize);
-        misses_.erase(frame.name);
-        names.push_back(frame.name);
+    std::vector<std::string>& added = framesOfFile_[atlasFile];
+    for (const std::string& name : names) {
+        const AtlasFrame& frame = parsed[name];
+        frames_[name] = SpriteFrame::createWithTexture(texture, frame.rect, frame.offset, frame.sourceSize);
+        misses_.erase(name);
+        added.push_back(name);
     }
     return true;
 }
@@ -155,7 +195,26 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     if (name.empty()) return nullptr;
     if (SpriteFrame* frame = findSpriteFrame(name)) return frame;
     if (misses_.count(name)) return nullptr;
-    SpriteFrame* frame = loadPictureFrame(name);
+    indexAtlasFolders();
+    SpriteFrame* frame = nullptr;
+    const bool twice = pictureSetIsDouble();
+    if (twice) {
+        if (auto it = atlasIndex_[1].find(name); it != atlasIndex_[1].end()) frame = loadAtlasFrame(it->second, name);
+        if (!frame) {
+            // A loose 2x picture: the texture cache takes the twin of the 1x file.
+            const std::string path = picturePathFor(name);
+            if (!path.empty() && FileUtils::getInstance()->isFileExist(TextureCache::kDoubleFolder + path)) {
+                frame = SpriteFrame::create(path);
+            }
+        }
+    }
+    if (!frame) {
+        if (auto it = atlasIndex_[0].find(name); it != atlasIndex_[0].end()) {
+            frame = loadAtlasFrame(it->second, name);
+            if (frame && twice) log::info("SpriteFrameCache: %s has no 2x picture; drawing the 1x one", name.c_str());
+        }
+    }
+    if (!frame) frame = loadPictureFrame(name);
     if (!frame) {
         misses_.insert(name);
         return nullptr;
@@ -164,22 +223,52 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     return frame;
 }
 
-SpriteFrame* SpriteFrameCache::loadPictureFrame(const std::string& name) {
-    FileUtils* files = FileUtils::getInstance();
-    std::string path;
-    if (!files->fullPathForFilename(name).empty()) {
-        path = name;
-    } else {
-        indexPictureFolder();
-        auto it = pictureIndex_.find(fileNameOf(name));
-        if (it != pictureIndex_.end()) path = it->second;
+SpriteFrame* SpriteFrameCache::loadAtlasFrame(const AtlasFrame& frame, const std::string& name) {
+    Texture2D* texture = TextureCache::getInstance()->addImageAtScale(frame.picture, frame.scale);
+    if (!texture) return nullptr;  // logged by the texture cache, once
+    if (frame.rect.getMaxX() > texture->getPixelsWide() || frame.rect.getMaxY() > texture->getPixelsHigh()) {
+        log::error("SpriteFrameCache: atlas picture %s: frame \"%s\" lies outside the picture", frame.picture.c_str(),
+                   name.c_str());
+        return nullptr;
     }
+    return SpriteFrame::createWithTexture(texture, frame.rect, frame.offset, frame.sourceSize);
+}
+
+std::string SpriteFrameCache::picturePathFor(const std::string& name) {
+    if (FileUtils::getInstance()->isFileExist(name)) return TextureCache::relativeName(name);
+    indexPictureFolder();
+    auto it = pictureIndex_.find(fileNameOf(name));
+    return it != pictureIndex_.end() ? TextureCache::relativeName(it->second) : std::string();
+}
+
+SpriteFrame* SpriteFrameCache::loadPictureFrame(const std::string& name) {
+    const std::string path = picturePathFor(name);
     if (path.empty()) {
         log::error("SpriteFrameCache: no sprite frame or picture named %s", name.c_str());
         return nullptr;
     }
     // The texture cache logs a picture that is there but cannot be decoded.
     return SpriteFrame::create(path);
+}
+
+void SpriteFrameCache::indexAtlasFolders() {
+    if (atlasIndexBuilt_) return;
+    atlasIndexBuilt_ = true;
+    FileUtils* files = FileUtils::getInstance();
+    for (int set = 0; set < 2; ++set) {
+        const std::string folder = (set == 1 ? TextureCache::kDoubleFolder : "") + atlasFolder_;
+        if (!files->isDirectoryExist(folder)) continue;
+        for (const std::string& path : files->listFilesRecursively(folder)) {
+            if (!isAtlasName(path)) continue;
+            AtlasFrames parsed;
+            std::string error;
+            if (!parseAtlas(path, parsed, error)) {
+                log::error("SpriteFrameCache: atlas %s: %s", path.c_str(), error.c_str());
+                continue;
+            }
+            for (auto& [name, frame] : parsed) atlasIndex_[set].emplace(name, std::move(frame));
+        }
+    }
 }
 
 void SpriteFrameCache::indexPictureFolder() {
@@ -207,6 +296,18 @@ void SpriteFrameCache::removeSpriteFrames() {
     misses_.clear();
     pictureIndex_.clear();
     pictureIndexBuilt_ = false;
+    atlasIndex_[0].clear();
+    atlasIndex_[1].clear();
+    atlasIndexBuilt_ = false;
+}
+
+void SpriteFrameCache::setAtlasFolder(const std::string& folder) {
+    atlasFolder_ = folder;
+    if (!atlasFolder_.empty() && atlasFolder_.back() != '/') atlasFolder_ += '/';
+    atlasIndex_[0].clear();
+    atlasIndex_[1].clear();
+    atlasIndexBuilt_ = false;
+    misses_.clear();
 }
 
 void SpriteFrameCache::setPictureFolder(const std::string& folder) {

@@ -8,6 +8,12 @@
 // picture folder ("AvatarHead_3.png" → "ui/avatar/AvatarHead_3.png"). The folder
 // is indexed once, on the first name that needs it. A name found nowhere logs one
 // line (once) and gives null.
+//
+// The atlases of the atlas folder ("ui/atlas/", and "2x/ui/atlas/" for the 2x set)
+// are indexed the same way, on the first look-up; an atlas picture is loaded when
+// the first of its frames is asked for. With the 2x set chosen (TextureCache) a
+// name is looked for in a 2x atlas, then as a 2x picture file, then in a 1x atlas
+// and as a 1x picture file; a 1x fallback logs one line per name.
 
 #include <string>
 #include <unordered_map>
@@ -45,11 +51,29 @@ public:
     // The folder searched by file name for frames no atlas defines ("ui/" by default).
     void setPictureFolder(const std::string& folder);
     const std::string& getPictureFolder() const { return pictureFolder_; }
+    // The folder whose atlases are indexed ("ui/atlas/" by default).
+    void setAtlasFolder(const std::string& folder);
+    const std::string& getAtlasFolder() const { return atlasFolder_; }
 
 private:
+    struct AtlasFrame {
+        std::string picture;  // the packed picture, as the file reader names it
+        float scale = 1;      // its pixels per design unit
+        Rect rect;
+        Vec2 offset;
+        Size sourceSize;
+    };
+    using AtlasFrames = std::unordered_map<std::string, AtlasFrame>;
+    // Reads an atlas file; false with `error` set when it is broken.
+    static bool parseAtlas(const std::string& atlasFile, AtlasFrames& out, std::string& error);
+
     SpriteFrameCache() = default;
     SpriteFrame* loadPictureFrame(const std::string& name);
+    SpriteFrame* loadAtlasFrame(const AtlasFrame& frame, const std::string& name);
+    // The picture file a name resolves to ("" when none), relative to its search path.
+    std::string picturePathFor(const std::string& name);
     void indexPictureFolder();
+    void indexAtlasFolders();
 
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
     std::unordered_map<std::string, std::vector<std::string>> framesOfFile_;  // atlas file → its frame names
@@ -57,6 +81,9 @@ private:
     std::unordered_map<std::string, std::string> pictureIndex_;              // file name → path under the folder
     bool pictureIndexBuilt_ = false;
     std::string pictureFolder_ = "ui/";
+    AtlasFrames atlasIndex_[2];  // frame name → its place in an atlas of the 1x [0] and 2x [1] set
+    bool atlasIndexBuilt_ = false;
+    std::string atlasFolder_ = "ui/atlas/";
 };
 
 }  // namespace frond

@@ -1,9 +1,16 @@
 #pragma once
-// Texture2D: a decoded RGBA picture.
+// Texture2D: an RGBA picture.
 //
-// The pixels stay in memory (headless runs never need a GPU copy); a backend
-// uploads them on first draw and keeps the upload. A grayscale copy is made on
-// first request, for the gray state of sprites and buttons.
+// A PNG keeps its compressed bytes and its header's size; its pixels are decoded
+// when first wanted (a draw, the gray copy, a pixel query) and freed again once a
+// backend has uploaded them, so memory holds the small file and the GPU copy,
+// not a third, decoded one. Other pictures keep their pixels. A backend uploads
+// on first draw and keeps the upload. A grayscale copy is made on first request,
+// for the gray state of sprites and buttons.
+//
+// A texture carries its scale: picture pixels per design unit (1 for the design-size
+// set, 2 for the set drawn at twice that size). Sizes in design units (content
+// size) divide by it; source rectangles stay in pixels.
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +24,9 @@ namespace frond {
 
 class Texture2D : public Ref {
 public:
-    // Decodes PNG or JPEG bytes; null (with one log line naming `name`) when they are not a picture.
+    // PNG or JPEG bytes; null (with one log line naming `name`) when they are not a
+    // picture. A PNG whose data is damaged past its header logs the line when it is
+    // first drawn, and then shows nothing.
     static Texture2D* createWithImageData(const unsigned char* bytes, std::size_t size, const std::string& name);
     // Takes a copy of `width` × `height` RGBA pixels (row-major, top row first).
     static Texture2D* createWithRGBA(int width, int height, const std::uint32_t* pixels, const std::string& name);
@@ -26,7 +35,14 @@ public:
 
     int getPixelsWide() const;
     int getPixelsHigh() const;
-    Size getContentSize() const { return Size(static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh())); }
+    Size getPixelSize() const { return Size(static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh())); }
+    // The size in design units: pixels / scale.
+    Size getContentSize() const { return Size(getPixelsWide() / scale_, getPixelsHigh() / scale_); }
+    float getScale() const { return scale_; }
+    // Ignored unless positive.
+    void setScale(float scale) {
+        if (scale > 0) scale_ = scale;
+    }
     const std::string& getName() const { return name_; }
     // RGBA of one pixel (tests, hit tests on pictures).
     Color4B getPixel(int x, int y) const;
@@ -39,6 +55,7 @@ private:
     Texture2D();
     std::unique_ptr<Impl> impl_;
     std::string name_;
+    float scale_ = 1;
 };
 
 }  // namespace frond

@@ -1,16 +1,80 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/View.h"
 #include "engine/storage/FileUtils.h"
 
 namespace frond {
+
+namespace {
+// Above this many pixels per design unit the 1x pictures would be stretched visibly.
+constexpr float kDoubleSetFrom = 1.2f;
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+}  // namespace
 
 TextureCache* TextureCache::getInstance() {
     static TextureCache* instance = new TextureCache();
     return instance;
 }
 
+float TextureCache::pictureScaleForView(float viewScaleX, float viewScaleY) {
+    return std::max(viewScaleX, viewScaleY) > kDoubleSetFrom ? 2.0f : 1.0f;
+}
+
+float TextureCache::pictureScaleForView(const View& view) {
+    return pictureScaleForView(view.getScaleX(), view.getScaleY());
+}
+
+void TextureCache::setPictureScale(float scale) {
+    const float chosen = scale == 2.0f ? 2.0f : 1.0f;
+    if (chosen == pictureScale_) return;
+    pictureScale_ = chosen;
+    textures_.clear();
+    failures_.clear();
+    fallbacksLogged_.clear();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    log::info("TextureCache: pictures from the %s set", chosen == 2.0f ? "2x" : "1x");
+}
+
+std::string TextureCache::relativeName(const std::string& filename) {
+    if (filename.empty() || filename[0] != '/') return filename;
+    FileUtils* files = FileUtils::getInstance();
+    std::vector<std::string> folders{files->getAssetRoot()};
+    for (const std::string& path : files->getSearchPaths()) {
+        folders.push_back(!path.empty() && path[0] == '/' ? path : files->getAssetRoot() + path);
+    }
+    for (std::string folder : folders) {
+        if (folder.empty()) continue;
+        if (folder.back() != '/') folder += '/';
+        if (startsWith(filename, folder)) return filename.substr(folder.size());
+    }
+    return filename;
+}
+
 Texture2D* TextureCache::addImage(const std::string& filename) {
+    if (filename.empty()) return nullptr;
+    if (pictureScale_ == 2.0f) {
+        const std::string relative = relativeName(filename);
+        if (!startsWith(relative, kDoubleFolder)) {
+            const std::string twin = kDoubleFolder + relative;
+            FileUtils* files = FileUtils::getInstance();
+            if (files->isFileExist(twin)) {
+                if (Texture2D* texture = addImageAtScale(twin, 2.0f)) return texture;
+            } else if (files->isFileExist(filename) && fallbacksLogged_.insert(relative).second) {
+                log::info("TextureCache: %s has no 2x picture; drawing the 1x one", relative.c_str());
+            }
+        }
+    }
+    return addImageAtScale(filename, startsWith(relativeName(filename), kDoubleFolder) ? 2.0f : 1.0f);
+}
+
+Texture2D* TextureCache::addImageAtScale(const std::string& filename, float scale) {
     if (filename.empty()) return nullptr;
     if (auto it = textures_.find(filename); it != textures_.end()) return it->second.get();
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(filename);
@@ -25,6 +89,7 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
         failures_[key] = true;
         return nullptr;
     }
+    texture->setScale(scale);
     textures_[key] = texture;
     return texture;
 }
@@ -56,6 +121,7 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAllTextures() {
     textures_.clear();
     failures_.clear();
+    fallbacksLogged_.clear();
 }
 
 }  // namespace frond

@@ -66,6 +66,11 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(const std::string& directory);
 
+    // Whether a name taken from data (a layout, a stored setting) stays inside the
+    // asset folder: relative, no ".." step, no backslash or NUL. Code may read
+    // absolute paths; names that come from files may not.
+    static bool isAssetRelativeName(const std::string& name);
+
     // ---- Encrypted assets: the decryption hook, installed from outside the engine ----
     struct DecryptionHook {
         // Whether a file of that name is encrypted (decided from the name alone).

@@ -4,6 +4,12 @@ common shapes, soft shadows and deterministic PNG/JPEG output.
 Output goes only through `save`, which writes no metadata (no time stamps), refuses a
 frame name that another picture already took, and records what was written so the
 generator can prune stale files.
+
+Every size and coordinate the generators pass is in design units (720 x 1280 screen).
+DENSITY (1 or 2, set by `set_output`) is how many pixels a design unit gets: canvases,
+shadows, glows and the helpers below multiply by it, so the same drawing code writes
+the design-size set (committed in assets/ui) and the set at twice that size (made by
+the build).
 """
 import math
 import os
@@ -16,7 +22,29 @@ import palette
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 UI = os.path.join(ROOT, "assets", "ui")
 
-written = {}   # frame name -> relative path under assets/ui
+written = {}   # frame name -> relative path under the output folder
+DENSITY = 1    # pixels per design unit of the pictures written
+OUT = UI       # where `save` writes
+
+
+def set_output(density, out_dir):
+    global DENSITY, OUT
+    DENSITY, OUT = density, out_dir
+
+
+def px(v):
+    """A length in design units, in output pixels."""
+    return v * DENSITY
+
+
+def blank(w, h):
+    """A transparent picture of w x h design units."""
+    return Image.new("RGBA", (w * DENSITY, h * DENSITY), (0, 0, 0, 0))
+
+
+def design_size(im):
+    """A picture's size in design units."""
+    return im.width // DENSITY, im.height // DENSITY
 
 
 # ----------------------------------------------------------------------------- colour
@@ -70,23 +98,26 @@ def radial(ctx, cx0, cy0, r0, cx1, cy1, r1, stops):
 
 # ----------------------------------------------------------------------------- canvas
 class Canvas:
-    """A transparent ARGB cairo surface of w x h pixels drawn at `scale` x resolution."""
+    """A transparent ARGB cairo surface of w x h design units drawn at `scale` x the
+    output resolution; its picture is w x h design units at DENSITY."""
 
     def __init__(self, w, h, scale=1):
         self.w, self.h, self.scale = w, h, scale
-        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w * scale, h * scale)
+        self.density = DENSITY
+        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w * scale * DENSITY, h * scale * DENSITY)
         self.ctx = cairo.Context(self.surface)
-        self.ctx.scale(scale, scale)
+        self.ctx.scale(scale * DENSITY, scale * DENSITY)
         self.ctx.set_line_join(cairo.LINE_JOIN_ROUND)
         self.ctx.set_line_cap(cairo.LINE_CAP_ROUND)
 
     def image(self):
         self.surface.flush()
-        im = Image.frombuffer("RGBA", (self.w * self.scale, self.h * self.scale),
+        d = self.density
+        im = Image.frombuffer("RGBA", (self.w * self.scale * d, self.h * self.scale * d),
                               bytes(self.surface.get_data()), "raw", "BGRa",
                               self.surface.get_stride(), 1)
         if self.scale != 1:
-            im = downscale(im, (self.w, self.h))
+            im = downscale(im, (self.w * d, self.h * d))
         return im
 
 
@@ -163,6 +194,34 @@ def arrow(ctx, cx, cy, length, width, head_frac=0.5, shaft_frac=0.42, angle_deg=
     ctx.close_path()
 
 
+def seat_mark(ctx, kind, cx, cy, r):
+    """Path of a seat mark (palette.SEAT "mark") of half-width r centred on (cx, cy)."""
+    if kind == "circle":
+        circle(ctx, cx, cy, r * 0.92)
+    elif kind == "square":
+        rounded_rect(ctx, cx - r * 0.84, cy - r * 0.84, r * 1.68, r * 1.68, r * 0.22)
+    elif kind == "triangle":
+        h = r * 1.9
+        ctx.move_to(cx, cy - h * 0.58)
+        ctx.line_to(cx + r * 1.08, cy + h * 0.42)
+        ctx.line_to(cx - r * 1.08, cy + h * 0.42)
+        ctx.close_path()
+    elif kind == "ring":
+        # Hollow, so it never reads as the filled square or triangle at pawn size.
+        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        circle(ctx, cx, cy, r * 0.98)
+        circle(ctx, cx, cy, r * 0.46)
+    elif kind == "plus":
+        t = r * 0.42
+        ctx.move_to(cx - t, cy - r)
+        for x, y in [(t, -r), (t, -t), (r, -t), (r, t), (t, t), (t, r), (-t, r), (-t, t), (-r, t), (-r, -t),
+                     (-t, -t)]:
+            ctx.line_to(cx + x, cy + y)
+        ctx.close_path()
+    else:
+        raise ValueError(f"unknown seat mark {kind}")
+
+
 # ----------------------------------------------------------------------------- effects
 def alpha_of(im):
     return im.getchannel("A")
@@ -171,6 +230,7 @@ def alpha_of(im):
 def shadow_layer(im, dx, dy, blur, opacity, color=None):
     """A soft shadow of `im`'s shape, moved by (dx, dy), same canvas size."""
     color = color or palette.SHADOW
+    dx, dy, blur = dx * DENSITY, dy * DENSITY, blur * DENSITY
     a = alpha_of(im).point(lambda v: int(v * opacity))
     a = ImageChops.offset(a, int(round(dx)), int(round(dy)))
     if dy > 0:  # offset wraps around: clear the wrapped band
@@ -189,7 +249,7 @@ def with_shadow(im, dx=0, dy=2, blur=2.5, opacity=0.35, color=None):
 
 
 def glow_layer(im, blur, color, strength=1.0):
-    a = alpha_of(im).filter(ImageFilter.GaussianBlur(blur))
+    a = alpha_of(im).filter(ImageFilter.GaussianBlur(blur * DENSITY))
     if strength != 1.0:
         a = a.point(lambda v: min(255, int(v * strength)))
     g = Image.new("RGBA", im.size, to255(color)[:3] + (0,))
@@ -211,11 +271,11 @@ def multiply_alpha(im, factor):
 
 # ----------------------------------------------------------------------------- output
 def save(im, folder, name):
-    """Write picture `name` (a unique frame name) to assets/ui/<folder>/ without metadata."""
+    """Write picture `name` (a unique frame name) to <OUT>/<folder>/ without metadata."""
     if name in written:
         raise ValueError(f"frame name {name} written twice ({written[name]} and {folder})")
     rel = os.path.join(folder, name)
-    path = os.path.join(UI, rel)
+    path = os.path.join(OUT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     if name.endswith(".jpg"):
         im.convert("RGB").save(path, "JPEG", quality=88, optimize=True, progressive=False,

@@ -41,7 +41,8 @@ def _shadowed(img, dy=3, blur=3.0, opacity=0.35):
 
 def _text_image(text, size, fill, stroke=0, stroke_fill=None, pad=8):
     """The text alone on a transparent picture just big enough for it."""
-    font = ImageFont.truetype(FONT, size)
+    font = ImageFont.truetype(FONT, cv.px(size))
+    stroke, pad = cv.px(stroke), cv.px(pad)
     probe = ImageDraw.Draw(Image.new("RGBA", (1, 1)))
     box = probe.textbbox((0, 0), text, font=font, stroke_width=stroke)
     w, h = box[2] - box[0] + 2 * pad, box[3] - box[1] + 2 * pad
@@ -53,6 +54,7 @@ def _text_image(text, size, fill, stroke=0, stroke_fill=None, pad=8):
 
 def _paste_centred(base, im, cx, cy):
     layer = Image.new("RGBA", base.size, (0, 0, 0, 0))
+    cx, cy = cv.px(cx), cv.px(cy)
     layer.paste(im, (int(round(cx - im.width / 2)), int(round(cy - im.height / 2))), im)
     return Image.alpha_composite(base, layer)
 
@@ -226,7 +228,7 @@ def wordmark(size, fill, stroke, stroke_fill, shadow_color=None):
 def logo():
     """The splash picture, on the white backdrop: emblem, wordmark and the two games."""
     w, h = 560, 420
-    base = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    base = cv.blank(w, h)
     base = _paste_centred(base, emblem(220), w / 2, 122)
     base = _paste_centred(base, wordmark(82, INK, 0, None), w / 2, 288)
     sub = _text_image("LUDO  ·  SNAKES & LADDERS", 26, "#9A7B5E")
@@ -236,7 +238,7 @@ def logo():
 
 def menu_title():
     w, h = 600, 140
-    base = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    base = cv.blank(w, h)
     mark = wordmark(84, "#FFFFFF", 5, NAVY, "#1A1250")
     return _paste_centred(base, mark, w / 2, h / 2 - 4)
 

@@ -545,10 +545,11 @@ def night_background():
 def radar_sweep():
     """A soft wedge, brightest at its leading edge (pointing up) and fading behind it and
     towards the rim; the timeline turns it. Shaded per pixel so no seams show."""
-    w = h = 560
+    dd = cv.DENSITY
+    w = h = 560 * dd
     im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     px = im.load()
-    cx, cy, r = w / 2, h / 2, w / 2 - 2
+    cx, cy, r = w / 2, h / 2, w / 2 - 2 * dd
     span = math.radians(75)
     ramp = math.radians(5)
     tint = cv.to255("#C4BDFF")
@@ -569,7 +570,7 @@ def radar_sweep():
                 continue
             else:
                 fade = (1 - behind / span) ** 2
-            rim = min(1.0, (r - d) / 40.0) * min(1.0, d / 60.0)
+            rim = min(1.0, (r - d) / (40.0 * dd)) * min(1.0, d / (60.0 * dd))
             a = int(255 * 0.30 * fade * rim)
             if a:
                 px[i, j] = (tint[0], tint[1], tint[2], a)

@@ -66,12 +66,12 @@ SIZE = {
 # ----------------------------------------------------------------------------- text
 def text_layer(size, text, font_px, fill, outline, outline_px, center=None):
     """Text in the game font on a transparent picture of `size`, centred (or at `center`)."""
-    im = Image.new("RGBA", size, (0, 0, 0, 0))
+    im = cv.blank(*size)
     draw = ImageDraw.Draw(im)
-    font = ImageFont.truetype(FONT, font_px)
+    font = ImageFont.truetype(FONT, cv.px(font_px))
     cx, cy = center or (size[0] / 2, size[1] / 2)
-    draw.text((cx, cy), text, font=font, fill=cv.to255(fill), anchor="mm",
-              stroke_width=outline_px, stroke_fill=cv.to255(outline))
+    draw.text((cv.px(cx), cv.px(cy)), text, font=font, fill=cv.to255(fill), anchor="mm",
+              stroke_width=cv.px(outline_px), stroke_fill=cv.to255(outline))
     return im
 
 
@@ -409,8 +409,9 @@ def preview(theme):
     t = P.THEMES[theme]
     w, h = SIZE["preview"]
     bg = backgrounds.background(theme).convert("RGBA")
-    bg = bg.crop((100, 420, 620, 940)).resize((w, h), Image.LANCZOS)
-    card = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    px = cv.px
+    bg = bg.crop((px(100), px(420), px(620), px(940))).resize((px(w), px(h)), Image.LANCZOS)
+    card = cv.blank(w, h)
     card.paste(bg, (0, 0), _rounded_mask((w, h), 30))
     # the board's frame and squares
     n, sq = 4, 54
@@ -421,17 +422,17 @@ def preview(theme):
     cv.linear(ctx, 0, by - 12, 0, by + n * sq + 12, [(0, t["tank"][0]), (1, t["tank"][1])])
     ctx.fill()
     card = cv.over(card, cv.shadow_layer(frame.image(), 0, 4, 4, 0.35), frame.image())
-    light = board_snake._square(theme, t["light"], False).resize((sq, sq), Image.LANCZOS)
-    dark = board_snake._square(theme, t["dark"], False).resize((sq, sq), Image.LANCZOS)
-    marked = board_snake._square(theme, t["dark"], True).resize((sq, sq), Image.LANCZOS)
+    light = board_snake._square(theme, t["light"], False).resize((px(sq), px(sq)), Image.LANCZOS)
+    dark = board_snake._square(theme, t["dark"], False).resize((px(sq), px(sq)), Image.LANCZOS)
+    marked = board_snake._square(theme, t["dark"], True).resize((px(sq), px(sq)), Image.LANCZOS)
     for row in range(n):
         for col in range(n):
             pic = light if (row + col) % 2 == 0 else dark
             if (row, col) in ((1, 2), (3, 0)):
                 pic = marked
-            card.alpha_composite(pic, (int(bx + col * sq), int(by + row * sq)))
-    goal = board_snake.goal(theme).resize((sq + 6, sq + 6), Image.LANCZOS)
-    card.alpha_composite(goal, (int(bx + 3 * sq - 3), int(by - 3)))
+            card.alpha_composite(pic, (px(int(bx + col * sq)), px(int(by + row * sq))))
+    goal = board_snake.goal(theme).resize((px(sq + 6), px(sq + 6)), Image.LANCZOS)
+    card.alpha_composite(goal, (px(int(bx + 3 * sq - 3)), px(int(by - 3))))
     # a ladder and a snake across the squares
     items = Canvas(w, h, 4)
     ctx = items.ctx
@@ -445,7 +446,7 @@ def preview(theme):
     for (skin, col, row) in ((1, 0, 2), (2, 1, 3), (3, 2, 2)):
         ball = pawns.render_ball(P.BALLS[theme][skin - 1], size=(40, 40))
         ball = cv.with_shadow(ball, 0, 3, 2, 0.4)
-        card.alpha_composite(ball, (int(bx + col * sq + (sq - 40) / 2), int(by + row * sq + (sq - 40) / 2 - 2)))
+        card.alpha_composite(ball, (px(int(bx + col * sq + (sq - 40) / 2)), px(int(by + row * sq + (sq - 40) / 2 - 2))))
     # a bright rim
     rim = Canvas(w, h, 3)
     cv.rounded_rect(rim.ctx, 2, 2, w - 4, h - 4, 28)
@@ -659,7 +660,7 @@ BIG_BALL = 80   # the shop's skin pictures: drawn at the size shown, not the paw
 
 def _big_gloss(img):
     """The pawns' top highlight, in proportion to a larger ball."""
-    w, h = img.size
+    w, h = cv.design_size(img)
     f = w / P.SIZE["pawn_ball"][0]
     c = Canvas(w, h, 4)
     ctx = c.ctx

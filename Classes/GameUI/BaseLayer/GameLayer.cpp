@@ -12,6 +12,7 @@
 #include "GameUI/BaseLayer/MatchBoardBuilder.h"
 #include "GameUI/BaseLayer/PlayerCell.h"
 #include "GameUI/Common/ExitDialog.h"
+#include "GameUI/BaseLayer/DiceHistoryDialog.h"
 #include "GameUI/Common/WaitDialog.h"
 #include "GameUI/FlyLayer/FlyGameCell.h"
 #include "GameUI/SnakeLayer/SnakeGameCell.h"
@@ -146,6 +147,7 @@ bool GameLayer::onAssignLayoutMember(Ref* target, const char* memberName, Node* 
     UI_BIND_MEMBER("armatureLayer", LayerColor*, armatureLayer);
     UI_BIND_MEMBER("snakeBottomTankSprite", Scale9Sprite*, snakeBottomTankSprite);
     UI_BIND_MEMBER("backControl", ControlButton*, backControl);
+    UI_BIND_MEMBER("diceHistoryControl", ControlButton*, diceHistoryControl);
     UI_BIND_MEMBER("throwPublicGlowSprite", Sprite*, throwPublicGlow);
     UI_BIND_MEMBER("topEdgeNode", Node*, topEdgeNode);
     UI_BIND_MEMBER("bottomEdgeNode", Node*, bottomEdgeNode);
@@ -184,6 +186,7 @@ bool GameLayer::bindIndexedMember(const char* memberName, Node* node) {
 ControlHandler GameLayer::onResolveControlSelector(Ref* target, const char* selectorName) {
     if (target != this) return nullptr;
     UI_BIND_HANDLER("onQuit", onQuit);
+    UI_BIND_HANDLER("onDiceHistory", onDiceHistory);
     UI_BIND_HANDLER("onStart", onStart);
     return nullptr;
 }
@@ -240,6 +243,7 @@ void GameLayer::adaptToTallScreen() {
     if (topEdgeNode) topEdgeNode->setPositionY(topEdgeNode->getPositionY() + spare / 2);
     if (bottomEdgeNode) bottomEdgeNode->setPositionY(bottomEdgeNode->getPositionY() - spare / 2);
     if (backControl) backControl->setPositionY(backControl->getPositionY() + spare / 2);
+    if (diceHistoryControl) diceHistoryControl->setPositionY(diceHistoryControl->getPositionY() + spare / 2);
 }
 
 void GameLayer::createDebugRow() {
@@ -305,7 +309,9 @@ void GameLayer::addGameCell(EM_GAME_TYPE gameType, int count, int backgroundInde
         if (snakeGameCellNode) snakeGameCellNode->setVisible(false);
     } else {
         SoundService::getInstance()->playBackgroundMusic("bg_Snake", true);
-        snakeBoard = snakeGameCellNode ? match_board::buildSnakeBoard(match_board::drawSnakeMap(), backgroundIndex) : nullptr;
+        const int map = nextSnakeMap > 0 ? nextSnakeMap : match_board::drawSnakeMap();
+        nextSnakeMap = 0;
+        snakeBoard = snakeGameCellNode ? match_board::buildSnakeBoard(map, backgroundIndex) : nullptr;
         if (snakeBoard) {
             snakeBoard->setName("snakeBoard");
             snakeGameCellNode->addChild(snakeBoard);
@@ -348,7 +354,8 @@ int GameLayer::getLadderJumpCount(int tag) { return snakeBoard ? snakeBoard->get
 
 void GameLayer::setPlayerData(int seat, int colorIndex, std::string name, std::string head, int flagIndex,
                               bool computer) {
-    if (ludoBoard) ludoBoard->setPlayerColorAndName(seat, colorIndex, name);
+    // A base nobody plays from keeps its colour but shows no name.
+    if (ludoBoard) ludoBoard->setPlayerColorAndName(seat, colorIndex, isSeatInPlay(seat) ? name : std::string());
     if (!isTwoPlayerLayout()) {
         if (seat >= 1 && seat <= kSeatCount && !head.empty()) fillPanel(seat, colorIndex, name, head, flagIndex);
         return;
@@ -398,6 +405,13 @@ PlayerBase* GameLayer::addPlayerBase(int count, int seat, int pawnNumber, int co
 // ============================================================================
 // Arrangements and turns
 // ============================================================================
+
+bool GameLayer::isSeatInPlay(int seat) const {
+    if (seat < 1 || seat > kSeatCount) return false;
+    if (playerCount == 2) return seat == 1 || seat == 3;
+    if (playerCount == 3) return seat != 4;
+    return true;
+}
 
 bool GameLayer::isTwoPlayerLayout() const {
     return playerCount == 2 && (mode == EM_GAME_MODE_VS_AI || type == EM_GAME_TYPE_SNAKE);
@@ -551,4 +565,20 @@ void GameLayer::onQuit(Ref*, ControlEvent) {
     JniService::getInstance()->onEventOneByOne(6002, "quit", "1", "", "");
     if (ExitDialog* dialog = ExitDialog::createInstance()) SceneManager::getInstance()->addNodeToScene("ExitDialog", dialog);
     setClickEnableDelay(0.1f);
+}
+
+void GameLayer::onDiceHistory(Ref*, ControlEvent) {
+    if (isClick()) return;
+    if (SceneManager::getInstance()->isNodeAlreadyAdded<DiceHistoryDialog>()) return;
+    if (DiceHistoryDialog* dialog = DiceHistoryDialog::createInstance()) {
+        SceneManager::getInstance()->addNodeToScene("DiceHistoryDialog", dialog);
+    }
+}
+
+int GameLayer::getSnakeMapNumber() const { return snakeBoard ? snakeBoard->getMapNumber() : 0; }
+
+void GameLayer::dropWaitDialog() {
+    for (Node* child : std::vector<Node*>(getChildren().begin(), getChildren().end())) {
+        if (dynamic_cast<WaitDialog*>(child)) child->removeFromParent();
+    }
 }

@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GameUI/BaseLayer/TurnCountdown.h"
 #include "Service/GameEnums.h"
@@ -60,6 +61,7 @@ public:
     static constexpr int kArmatureZ = 1000;
     static constexpr int kWaitDialogZ = 100;
     static constexpr int kDebugRowZ = 90;
+    static constexpr int kNoMoveZ = 95;
 
     FROND_CREATE_FUNC(GameLayer)
     // The screen loaded from "GameLayer.ccbi", or null after the loader's error line.
@@ -89,6 +91,10 @@ public:
     void showGoalAction(PlayerBase* pawn) override;
     void turnEnd() override;
     void stopCD() override;
+    // "NO MOVE" over the seat's die, rising and fading; the turn has passed already.
+    void showNoMove(int seat) override;
+    int getSnakeMapNumber() const override;
+    void setNextSnakeMap(int mapNumber) override { nextSnakeMap = mapNumber; }
 
     // ---- Turns -------------------------------------------------------------------------
     // "throw_enable": a human seat may throw (payload: pointer to the seat number).
@@ -102,6 +108,8 @@ public:
     // The debug dice buttons: a throw of the button's tag, while a throw is allowed.
     void onCustonEvent(frond::Ref* button, frond::ControlEvent event);
     void onQuit(frond::Ref* sender, frond::ControlEvent event);
+    // Opens the dice history panel (DiceHistoryDialog) over the match.
+    void onDiceHistory(frond::Ref* sender, frond::ControlEvent event);
 
     // ---- Turn countdown ----------------------------------------------------------------
     // Panel `index`'s ring (0-based), made on first use, at 100 % and shown.
@@ -111,12 +119,16 @@ public:
     // ---- Reads for tools and tests ---------------------------------------------------
     // The two-player arrangement: one shared throw button and die.
     bool isTwoPlayerLayout() const;
+    // Someone plays from `seat` (two players sit in 1 and 3, three in 1–3).
+    bool isSeatInPlay(int seat) const;
     int getCurrentSeat() const { return currentSeat; }
     // The panel (1..6) that shows `seat`'s turn in the current arrangement; 0 for none.
     int panelForSeat(int seat) const;
     // The ring index (0-based) of `seat` (two-player: 4 for seat 1, else 5; else seat − 1).
     int timerIndexForSeat(int seat) const;
     frond::ControlButton* getThrowButtonForSeat(int seat) const;
+    // A resumed online match goes on at once: the waiting dialog of a new match goes.
+    void dropWaitDialog();
     DiceCell* getDiceForSeat(int seat) const;
     FlyGameCell* getLudoBoard() const { return ludoBoard; }
     SnakeGameCell* getSnakeBoard() const { return snakeBoard; }
@@ -126,6 +138,8 @@ public:
     RichLabel* getDebugRow() const { return debugRow; }
     const std::string& getPlayedTimeline() const { return playedTimeline; }
     bool hasPendingKick() const { return static_cast<bool>(kickCallback); }
+    // The "no move" hint, once one was shown; else null.
+    frond::Label* getNoMoveHint() const { return noMoveHint; }
     TurnCountdown& getCountdown() { return countdown; }
 
     // One seat panel's nodes (any may be missing in the layout).
@@ -163,6 +177,9 @@ private:
     // Online: the seat's ring runs 30 s; a human's ends the match when it runs out.
     void startCountdown(int seat, bool human);
     void onHumanTimeOut();
+    // Puts the kick's ball on `pawn` (null: the overlay's centre); `ballSide` is
+    // +1 when the ball rests right of the armature's centre, −1 when mirrored.
+    void placeKick(PlayerBase* pawn, float ballSide, const std::vector<float>& fit);
     void onKickMovementEvent(frond::Armature* armature, frond::MovementEventType type, const std::string& id);
     void onFrameEvent(frond::Bone* bone, const std::string& name, int originFrame, int currentFrame);
 
@@ -182,6 +199,8 @@ private:
     std::array<frond::Scale9Sprite*, kSeatCount> bottomSprites{};
     frond::Scale9Sprite* snakeBottomTankSprite = nullptr;
     frond::ControlButton* backControl = nullptr;
+    frond::ControlButton* diceHistoryControl = nullptr;
+    int nextSnakeMap = 0;  // the map addGameCell builds; 0: draw one
     // Glows behind the throw buttons while they may be pressed (layout extras).
     frond::Sprite* throwPublicGlow = nullptr;
     std::array<frond::Sprite*, kSeatCount> throwGlows{};
@@ -194,6 +213,7 @@ private:
     frond::Armature* kickArmature = nullptr;  // child of armatureLayer
     frond::Armature* goalArmature = nullptr;  // child of middleNode
     RichLabel* debugRow = nullptr;            // child of this layer
+    frond::Label* noMoveHint = nullptr;       // child of this layer, made on first use
     bool armaturesRegistered = false;
 
     int currentSeat = 1;

@@ -15,8 +15,12 @@
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
 #include "UiBase/UiLoaderRegistration.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ControlSlider.h"
 #include "engine/ui/ScrollView.h"
 
@@ -30,8 +34,8 @@ constexpr const char* kFont = "Fonts/Dirty Headline.ttf";
 constexpr float kNameFontSize = 30;
 constexpr const char* kPlaceholder = "Enter Name Here";
 constexpr const char* kNameHintName = "nameHintLabel";
-const Color3B kNameColor(74, 52, 38);
-const Color3B kPlaceholderColor(184, 160, 130);
+const Color3B kNameColor{74, 52, 38};
+const Color3B kPlaceholderColor{184, 160, 130};
 }  // namespace
 
 GuestDialog* GuestDialog::createInstance() {
@@ -169,6 +173,22 @@ void GuestDialog::createNation() {
         nationSlider->setVisible(false);
         nationListDisplayNode->addChild(nationSlider);
     }
+    if (!nationListCatcher) {
+        // While the list is open it takes every touch the list itself does not use:
+        // nothing reaches the avatars under it, and a tap outside closes it.
+        nationListCatcher = EventListenerTouchOneByOne::create();
+        nationListCatcher->setSwallowTouches(true);
+        nationListCatcher->onTouchBegan = [this](Touch* touch, Event*) {
+            touchBeganOutsideList = !isInsideNationList(touch->getLocation());
+            return true;
+        };
+        nationListCatcher->onTouchEnded = [this](Touch*, Event*) {
+            if (!touchBeganOutsideList || !nationListDisplayNode->isVisible()) return;
+            onShowNationList(nullptr, ControlEvent::TouchUpInside);
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(nationListCatcher,
+                                                                                              nationListDisplayNode);
+    }
     if (!nationTableView) {
         nationTableView = TableView::create(this, area);
         nationTableView->setName("nationTableView");
@@ -217,6 +237,15 @@ void GuestDialog::selectNation(CountryCell* cell) {
     if (countryCell) countryCell->initWithData(info);
     onShowNationList(nullptr, ControlEvent::TouchUpInside);
     ProfileDao::getInstance()->setNationId(info->getId());
+}
+
+// The list's panel ("nationListBg") when the layout has one, else the list area.
+bool GuestDialog::isInsideNationList(const Vec2& world) const {
+    if (!nationListDisplayNode) return false;
+    const Vec2 local = nationListDisplayNode->convertToNodeSpace(world);
+    Rect area(Vec2(), nationListDisplayNode->getContentSize());
+    if (Node* panel = nationListDisplayNode->getChildByName("nationListBg")) area = panel->getBoundingBox();
+    return area.containsPoint(local);
 }
 
 void GuestDialog::toggleNationList() {
@@ -269,18 +298,13 @@ void GuestDialog::showNameHint(const char* text) {
 
 void GuestDialog::editBoxEditingDidBegin(EditBox*) { showNameHint(nullptr); }
 
+// The name is stored as typed, within its limits: characters that could hide or
+// disguise text are removed, and the box shows what was stored.
 void GuestDialog::editBoxEditingDidEnd(EditBox* editBox) {
     if (!editBox) return;
-    ProfileDao* profile = ProfileDao::getInstance();
-    const std::string text = editBox->getText();
-    if (!text.empty() && !UiService::checkWord(text)) {
-        // Refused: the stored name stays, and the box shows it again.
-        showNameHint(text.find_first_of(" \r\n") != std::string::npos ? kNameHasSpace : kNameRefused);
-        editBox->setText(profile->getName());
-        return;
-    }
     showNameHint(nullptr);
-    profile->setName(text);
+    const std::string stored = ProfileDao::getInstance()->setName(editBox->getText());
+    if (stored != editBox->getText()) editBox->setText(stored);
 }
 
 // ============================================================================

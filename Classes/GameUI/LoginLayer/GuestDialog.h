@@ -6,8 +6,8 @@
 // stores "createGuest" = 1 and, opened from the login screen, goes on to a new
 // main menu; opened from the main menu (setIsChangeScene(false)) it only
 // closes, and the menu's close call-back refreshes the profile it shows.
-// A name the word check refuses (a space or a listed word) is not stored: the
-// box goes back to the stored name and "nameHintLabel" says why.
+// The name is stored as typed within its limits (GuestProfile::storeName): at
+// most 8 characters, none of them hiding or disguising text.
 //
 // Built from "LoginProfileDialog.ccbi" (custom class "LoginProfileDialog"),
 // with the chosen nation as a nested "LoginCountryCell" ("countryCCB"). Locked
@@ -28,6 +28,7 @@ class HeadCell;
 
 namespace frond {
 class ControlSlider;
+class EventListenerTouchOneByOne;
 class Label;
 class Sprite;
 }  // namespace frond
@@ -48,9 +49,6 @@ public:
     static constexpr float kNationRowWidth = 300;
     static constexpr float kNationRowHeight = 100;
     static constexpr int kNationCellTag = 1;
-    // Texts of "nameHintLabel" when a typed name is refused.
-    static constexpr const char* kNameHasSpace = "No spaces, please";
-    static constexpr const char* kNameRefused = "Please choose another name";
 
     FROND_CREATE_FUNC(GuestDialog)
     // Loads "LoginProfileDialog.ccbi"; null (logged by the loader) when it cannot be read.
@@ -113,6 +111,8 @@ protected:
 private:
     // Shows or hides the nation list and its scroll bar together.
     void toggleNationList();
+    // `world` lies on the open nation list (its panel, or the list area without one).
+    bool isInsideNationList(const frond::Vec2& world) const;
     void showNameHint(const char* text);
 
     frond::Sprite* playerHeadChosenSprite = nullptr;
@@ -123,6 +123,8 @@ private:
     frond::ScrollView* headScrollView = nullptr;     // child of headListDisplayNode
     frond::ControlSlider* nationSlider = nullptr;    // child of nationListDisplayNode
     frond::TableView* nationTableView = nullptr;     // child of nationListDisplayNode
+    frond::EventListenerTouchOneByOne* nationListCatcher = nullptr;  // on nationListDisplayNode (dispatcher-owned)
+    bool touchBeganOutsideList = false;
     frond::EditBox* nameEditBox = nullptr;           // child of playerNameInputNode
     HeadCell* selectedHeadCell = nullptr;            // one of the grid's cells
     bool sliderSyncEnabled = true;  // false while the slider moves the list

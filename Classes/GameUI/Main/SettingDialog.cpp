@@ -4,11 +4,13 @@
 
 #include "Scene/SceneFactory.h"
 #include "Scene/UiFactory.h"
+#include "Service/ComputerLevel.h"
 #include "Service/SoundService.h"
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
 #include "UiBase/UiLoaderRegistration.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
@@ -41,6 +43,7 @@ ControlHandler SettingDialog::onResolveControlSelector(Ref* target, const char* 
     UI_BIND_HANDLER("onMusic", onMusic);
     UI_BIND_HANDLER("onSound", onSound);
     UI_BIND_HANDLER("onGameRules", onGameRules);
+    UI_BIND_HANDLER("onLevel", onLevel);
     return nullptr;
 }
 
@@ -60,6 +63,22 @@ void SettingDialog::onNodeLoaded(Node*, NodeLoader*) {
     SoundService* sound = SoundService::getInstance();
     if (musicOffIconSprite) musicOffIconSprite->setVisible(!sound->getIsMuteOpen());
     if (soundOffIconSprite) soundOffIconSprite->setVisible(!sound->getIsEffectMuteOpen());
+    showLevel(computer_level::load());
+}
+
+void SettingDialog::showLevel(ComputerLevel level) {
+    if (auto* label = dynamic_cast<Label*>(findDescendantByName("levelLabel"))) {
+        std::string text = computer_level::name(level);
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        label->setString(text);
+    }
+}
+
+void SettingDialog::onLevel(Ref*, ControlEvent) {
+    if (isClick()) return;
+    const ComputerLevel level = computer_level::next(computer_level::load());
+    computer_level::store(level);
+    showLevel(level);
 }
 
 void SettingDialog::completedAnimationSequenceNamed(const char* name) {

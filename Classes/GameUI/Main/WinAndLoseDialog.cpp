@@ -59,12 +59,14 @@ WinAndLoseDialog* WinAndLoseDialog::createInstance() {
 void WinAndLoseDialog::installAsResultDialog() {
     ResultDialogHooks hooks;
     hooks.open = [](const MatchOutcome& outcome) {
+        // Booked before anything loads: a result layout that fails must not lose a win.
+        const Booking booking = bookResult(outcome.won, outcome.notLocal, outcome.room, outcome.place);
         WinAndLoseDialog* dialog = createInstance();
         if (!dialog) {
-            log::error("%s: the result dialog could not be loaded; the result is not shown", kModule);
+            log::error("%s: the result dialog could not be loaded; the result is booked but not shown", kModule);
             return;
         }
-        dialog->showDialog(outcome.won, outcome.notLocal, outcome.room, outcome.place);
+        dialog->showBookedResult(outcome.won, outcome.notLocal, outcome.room, outcome.place, booking);
         if (outcome.hidden) dialog->hide();
         SceneManager::getInstance()->addNodeToScene("WinAndLoseDialog", dialog);
     };
@@ -154,31 +156,57 @@ void WinAndLoseDialog::setNumber(Label* label, int value) {
 
 // ---- The result --------------------------------------------------------------------
 
+WinAndLoseDialog::Booking WinAndLoseDialog::bookResult(bool won, bool notLocal, RoomInfo* room, int place) {
+    UserDao* user = UserDao::getInstance();
+    ProfileDao* profile = ProfileDao::getInstance();
+    Booking booking;
+    if (!won) {
+        booking.wins = profile->getWinNum();
+        booking.losses = user->bookLoss();
+        return booking;
+    }
+    std::optional<int> prize;
+    if (room) {
+        prize = rules::prizeFor(EM_GAME_MODE_ONLINE_MULTI, place, room->getAdd());
+    } else if (notLocal) {
+        prize = rules::prizeFor(EM_GAME_MODE_VS_AI, place, std::nullopt);
+    }
+    booking.prize = prize.value_or(0);
+    booking.wins = user->bookWin(prize);
+    booking.losses = profile->getLoseNum();
+    return booking;
+}
+
 void WinAndLoseDialog::showDialog(bool won, bool notLocal, RoomInfo* room, int place) {
+    if (recorded_) {
+        log::error("%s: showDialog called again; the result was already recorded", kModule);
+        return;
+    }
+    showBookedResult(won, notLocal, room, place, bookResult(won, notLocal, room, place));
+}
+
+void WinAndLoseDialog::showBookedResult(bool won, bool notLocal, RoomInfo* room, int place, const Booking& booking) {
     if (recorded_) {
         log::error("%s: showDialog called again; the result was already recorded", kModule);
         return;
     }
     recorded_ = true;
     if (won) {
-        showWin(notLocal, room, place);
+        showWin(notLocal, room, place, booking);
     } else {
-        showLoss();
+        showLoss(booking);
     }
 }
 
-void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place) {
+void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place, const Booking& booking) {
     playTimeline(kWinIn);
     JniService::getInstance()->onEventOneByOne(6000, "win", "1", "", "");
     for (ParticleSystem* system : particles) UiService::resetParticles(system);
-    const int wins = UserDao::getInstance()->win(1);
-    const int losses = ProfileDao::getInstance()->getLoseNum();
-    setNumber(winCountLabel, wins);
-    setNumber(loseCountLabel, losses);
+    setNumber(winCountLabel, booking.wins);
+    setNumber(loseCountLabel, booking.losses);
 
     SoundService* sound = SoundService::getInstance();
     if (room) {
-        const int prize = rules::prizeFor(EM_GAME_MODE_ONLINE_MULTI, place, room->getAdd());
         if (place == 1) {
             // The fanfare waits until the dialog is on screen: a first place of four
             // players stays hidden until the second player finishes (show()).
@@ -187,15 +215,12 @@ void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place) {
             sound->playEffect(kVictoryEffect, false);
         }
         if (winTitleLabel && room->getPlayerCount() == 4) winTitleLabel->setString(place == 2 ? "2ND PLACE!" : "1ST PLACE!");
-        setNumber(coinLabel, prize);
-        UserDao::getInstance()->addUerGold(prize);
-        JniService::getInstance()->onEventDiamondByOther(4, prize);
+        setNumber(coinLabel, booking.prize);
+        JniService::getInstance()->onEventDiamondByOther(4, booking.prize);
     } else if (notLocal) {
         sound->playEffect(kVictoryEffect, false);
-        const int prize = rules::prizeFor(EM_GAME_MODE_VS_AI, place, std::nullopt);
-        setNumber(coinLabel, prize);
-        UserDao::getInstance()->addUerGold(prize);
-        JniService::getInstance()->onEventDiamondByOther(4, prize);
+        setNumber(coinLabel, booking.prize);
+        JniService::getInstance()->onEventDiamondByOther(4, booking.prize);
     } else {
         sound->playEffect(kVictoryEffect, false);
         playTimeline(kWinNativeIn);
@@ -206,16 +231,13 @@ void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place) {
     startFireworks();
 }
 
-void WinAndLoseDialog::showLoss() {
+void WinAndLoseDialog::showLoss(const Booking& booking) {
     playTimeline(kLoseIn);
     SoundService::getInstance()->playEffect(kFailureEffect, false);
     JniService::getInstance()->onEventOneByOne(6001, "lose", "1", "", "");
-    ProfileDao* profile = ProfileDao::getInstance();
-    const int wins = profile->getWinNum();
-    const int losses = profile->addLoss();
     setNumber(coinLabel, 0);
-    setNumber(winCountLabel, wins);
-    setNumber(loseCountLabel, losses);
+    setNumber(winCountLabel, booking.wins);
+    setNumber(loseCountLabel, booking.losses);
 }
 
 void WinAndLoseDialog::show() {
@@ -291,11 +313,11 @@ void WinAndLoseDialog::onBackToMenu(Ref*, ControlEvent) {
     if (isClick()) return;
     setIsClick(true);
     stopFireworks();
-    Layer* mainMenu = MainMenuReturn::createMainMenu();
-    // The new scene is requested before the match is cleared: clearing drops the
-    // match's hold on the game screen, which must still be the running scene then.
-    SceneManager::getInstance()->replaceScene(mainMenu);
+    // The match is cleared first; the game screen stays alive in the running scene
+    // until the new scene takes over at the next frame.
     GameService::getInstance()->clear();
+    Layer* mainMenu = MainMenuReturn::createMainMenu();
+    SceneManager::getInstance()->replaceScene(mainMenu);
     // Nothing to return to (logged): the match is over all the same; the dialog goes.
     if (!mainMenu) removeFromParent();
 }

@@ -22,8 +22,8 @@ namespace {
 
 constexpr const char* kFont = "Fonts/Dirty Headline.ttf";
 constexpr const char* kBoxBackground = "AllPurpose_Blank.png";
-const Color3B kNameColor(84, 54, 32);
-const Color3B kPlaceholderColor(190, 168, 146);
+const Color3B kNameColor{84, 54, 32};
+const Color3B kPlaceholderColor{190, 168, 146};
 const std::vector<int> kSeating1Colors{0, 1, 2, 3};  // seats 1 and 3: colours 0 and 2
 const std::vector<int> kSeating2Colors{1, 2, 3, 0};  // seats 1 and 3: colours 1 and 3
 

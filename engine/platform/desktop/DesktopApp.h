@@ -25,8 +25,8 @@ struct DesktopAppHooks {
 // Provided by the game.
 DesktopAppHooks applicationDesktopHooks();
 
-// `defaultAssetDir` is used when neither --assets nor $BRACKENFOLD_ASSETS names one.
-int runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks, const char* defaultAssetDir);
+// Parses the command line, finds the assets and runs the game; returns the exit code.
+int runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks);
 
 // The options the program was started with.
 const DesktopOptions& currentOptions();

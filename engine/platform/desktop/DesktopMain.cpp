@@ -2,10 +2,6 @@
 
 #include "engine/platform/desktop/DesktopApp.h"
 
-#ifndef BRACKENFOLD_ASSET_DIR
-#define BRACKENFOLD_ASSET_DIR "assets"
-#endif
-
 int main(int argc, char** argv) {
-    return frond::desktop::runDesktop(argc, argv, frond::desktop::applicationDesktopHooks(), BRACKENFOLD_ASSET_DIR);
+    return frond::desktop::runDesktop(argc, argv, frond::desktop::applicationDesktopHooks());
 }

@@ -91,12 +91,16 @@ void SdlRenderer::resizeOffscreen() {
 }
 
 void SdlRenderer::beginFrame() {
+    ++frame_;
     copies_ = geometries_ = 0;
+    texturesUsed_.clear();
     clipStack_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
 }
+
+void SdlRenderer::releaseUndrawnTextures() { releaseUploadsNotDrawnIn(generation_, frame_); }
 
 void SdlRenderer::endFrame() {
     if (!target_) SDL_RenderPresent(renderer_);
@@ -111,8 +115,9 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Affi
                               const Rect& destination, const Color4B& color, bool flipX, bool flipY, bool gray,
                               BlendMode blend) {
     if (!texture || color.a == 0) return;
-    SDL_Texture* sdlTexture = texture->impl().textureFor(renderer_, generation_, gray);
+    SDL_Texture* sdlTexture = texture->impl().textureFor(renderer_, generation_, frame_, gray);
     if (!sdlTexture) return;
+    noteTexture(sdlTexture);
     SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
 
     if (nodeToWorld.isAxisAligned()) {
@@ -155,7 +160,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Affi
 
 void SdlRenderer::renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                                  int indexCount) {
-    if (!target_ || indexCount < 6) {
+    if (!target_ || !indices) {
         SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
         return;
     }
@@ -163,16 +168,48 @@ void SdlRenderer::renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertice
     // corners lie on an axis-aligned rectangle for a plain rectangle copy, from
     // two opposite corners alone: a quarter-turned picture comes out mirrored
     // instead. One triangle per call never pairs up.
+    int textureW = 0, textureH = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
     for (int i = 0; i + 2 < indexCount; i += 3) {
-        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices + i, 3);
+        renderSoftwareTriangle(texture, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
+                               textureW, textureH, 0);
     }
+}
+
+void SdlRenderer::renderSoftwareTriangle(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
+                                         const SDL_Vertex& c, int textureW, int textureH, int depth) {
+    // SDL 2's software rasterizer multiplies the triangle's doubled area in half
+    // pixels (8 x its area in pixels) by texel coordinates in 32-bit integers: a
+    // large triangle of a tall atlas (a nine-slice centre at 2x) overflows and
+    // reads outside the texture. Quarters halve the area each time.
+    const double area = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                  (c.position.x - a.position.x) * (b.position.y - a.position.y)) / 2;
+    const double texel = std::max({std::fabs(a.tex_coord.x), std::fabs(b.tex_coord.x), std::fabs(c.tex_coord.x)}) * textureW +
+                         std::max({std::fabs(a.tex_coord.y), std::fabs(b.tex_coord.y), std::fabs(c.tex_coord.y)}) * textureH;
+    if (texture && depth < 12 && area * (texel + 1) * 8 > static_cast<double>(1 << 29)) {
+        auto middle = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+            return SDL_Vertex{{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                              {static_cast<Uint8>((p.color.r + q.color.r) / 2), static_cast<Uint8>((p.color.g + q.color.g) / 2),
+                               static_cast<Uint8>((p.color.b + q.color.b) / 2), static_cast<Uint8>((p.color.a + q.color.a) / 2)},
+                              {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+        };
+        const SDL_Vertex ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+        renderSoftwareTriangle(texture, a, ab, ca, textureW, textureH, depth + 1);
+        renderSoftwareTriangle(texture, ab, b, bc, textureW, textureH, depth + 1);
+        renderSoftwareTriangle(texture, ca, bc, c, textureW, textureH, depth + 1);
+        renderSoftwareTriangle(texture, ab, bc, ca, textureW, textureH, depth + 1);
+        return;
+    }
+    const SDL_Vertex corners[3] = {a, b, c};
+    SDL_RenderGeometry(renderer_, texture, corners, 3, nullptr, 0);
 }
 
 void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                                 bool gray, BlendMode blend) {
     if (vertices.empty()) return;
-    SDL_Texture* sdlTexture = texture ? texture->impl().textureFor(renderer_, generation_, gray) : nullptr;
+    SDL_Texture* sdlTexture = texture ? texture->impl().textureFor(renderer_, generation_, frame_, gray) : nullptr;
     if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
+    if (sdlTexture) noteTexture(sdlTexture);
     std::vector<SDL_Vertex> sdlVertices;
     sdlVertices.reserve(vertices.size());
     for (const Vertex& v : vertices) {
@@ -189,6 +226,12 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     }
     ++geometries_;
+}
+
+void SdlRenderer::noteTexture(SDL_Texture* texture) {
+    if (std::find(texturesUsed_.begin(), texturesUsed_.end(), texture) == texturesUsed_.end()) {
+        texturesUsed_.push_back(texture);
+    }
 }
 
 void SdlRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& color) {

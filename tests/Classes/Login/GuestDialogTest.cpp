@@ -111,7 +111,7 @@ struct NameCase {
 
 class NameTest : public LoginTest, public testing::WithParamInterface<NameCase> {};
 
-TEST_P(NameTest, TheNameBoxKeepsEightCharactersAndRefusesWhatTheCheckRefuses) {
+TEST_P(NameTest, TheNameBoxStoresTheNameAsTypedWithinItsLimits) {
     settings()->setStringForKey("name", "Ann");
     ASSERT_NE(openFromLogin(), nullptr);
     const NameCase& c = GetParam();
@@ -132,17 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"ABCDEFGHIJ", "ABCDEFGH", "ABCDEFGH", ""},               // the ninth character is refused
                     NameCase{"ÄÖÜßéèçñx", "ÄÖÜßéèçñ", "ÄÖÜßéèçñ", ""},                 // characters, not bytes
                     NameCase{"", "", "", ""},                                         // empty is stored as empty
-                    NameCase{"Big Ben", "Ann", "Ann", GuestDialog::kNameHasSpace},    // no spaces
-                    NameCase{"xSHITx", "Ann", "Ann", GuestDialog::kNameRefused},      // a listed word, any case
-                    NameCase{"Bastards", "Ann", "Ann", GuestDialog::kNameRefused}));
-
-TEST_F(LoginTest, TheHintGoesWhenTheNameIsEditedAgain) {
-    ASSERT_NE(openFromLogin(), nullptr);
-    typeName("Big Ben");
-    ASSERT_TRUE(named<Label>("nameHintLabel")->isVisible());
-    dialog->getNameEditBox()->openKeyboard();
-    EXPECT_FALSE(named<Label>("nameHintLabel")->isVisible());
-}
+                    NameCase{"Ann Lee", "Ann Lee", "Ann Lee", ""},                    // spaces are part of names
+                    NameCase{"Big Ben", "Big Ben", "Big Ben", ""},
+                    NameCase{"xSHITx", "xSHITx", "xSHITx", ""},                       // no word check here
+                    // What hides or disguises text is removed: zero-width space, soft hyphen,
+                    // right-to-left override, isolates, a tab, a Hangul filler.
+                    NameCase{"Ann\u200BLee", "AnnLee", "AnnLee", ""},
+                    NameCase{"Ann\u00ADLee", "AnnLee", "AnnLee", ""},
+                    NameCase{"\u202EnnA", "nnA", "nnA", ""},
+                    NameCase{"\u2066Ann\u2069", "Ann", "Ann", ""},
+                    NameCase{"A\tB", "AB", "AB", ""},
+                    NameCase{"\u3164\u3164", "", "", ""}));
 
 TEST_F(LoginTest, OpeningTheNationListShowsItAndItsScrollBarAtTheTop) {
     ASSERT_NE(openFromLogin(), nullptr);
@@ -210,6 +210,40 @@ TEST_F(LoginTest, APressOnANationThatDragsScrollsTheListAndChoosesNothing) {
     EXPECT_GT(list->getContentOffset().y, before) << "the list scrolled";
     EXPECT_EQ(settings()->getIntegerForKey("nationId"), 0);
     EXPECT_TRUE(isVisibleOnScreen(dialog->getNationListDisplayNode())) << "still open";
+}
+
+TEST_F(LoginTest, ATapBesideTheOpenNationListClosesItAndReachesNothingUnderIt) {
+    ASSERT_NE(openFromLogin(), nullptr);
+    tapNamed("showNationListControl");
+    HeadCell* beside = dialog->getHeadCell(3);  // the top row's right avatar, right of the list
+    ASSERT_NE(beside, nullptr);
+    ASSERT_FALSE(dialog->getNationListDisplayNode()->getChildByName("nationListBg")->getBoundingBox().containsPoint(
+        dialog->getNationListDisplayNode()->convertToNodeSpace(worldCentreOf(beside))))
+        << "the fixture's avatar must lie outside the list";
+    tap(beside);
+    EXPECT_FALSE(isVisibleOnScreen(dialog->getNationListDisplayNode())) << "the tap closed the list";
+    EXPECT_EQ(dialog->getSelectedHeadCell(), nullptr) << "and chose no avatar";
+    EXPECT_EQ(settings()->getStringForKey("head"), "");
+    // Closed, the same tap chooses the avatar.
+    tap(beside);
+    EXPECT_EQ(dialog->getSelectedHeadCell(), beside);
+}
+
+TEST_F(LoginTest, TheNationListHasNoVeilBeyondItsOwnPanel) {
+    ASSERT_NE(openFromLogin(), nullptr);
+    tapNamed("showNationListControl");
+    Node* list = dialog->getNationListDisplayNode();
+    Node* panel = list->getChildByName("nationListBg");
+    ASSERT_NE(panel, nullptr);
+    // Every picture the open list adds lies within the list's panel.
+    for (Node* child : list->getChildren()) {
+        if (child == dialog->getNationTableView() || child == dialog->getNationSlider()) continue;
+        const frond::Rect box = child->getBoundingBox();
+        const frond::Rect area = panel->getBoundingBox();
+        EXPECT_TRUE(area.containsPoint(box.origin) &&
+                    area.containsPoint(Vec2(box.origin.x + box.size.width, box.origin.y + box.size.height)))
+            << child->getName() << " reaches beyond the list";
+    }
 }
 
 TEST_F(LoginTest, TheStoredProfileIsShownWhenTheDialogOpens) {

@@ -103,6 +103,14 @@ protected:
     std::vector<SentEvent> sent;
 };
 
+TEST_F(SoundServiceTest, AMissingEffectIsReportedOnceNotAtEveryPlay) {
+    for (int i = 0; i < 5; ++i) {
+        sound()->playEffect("yx_NoSuchEffect", false);
+        wait(200);
+    }
+    EXPECT_EQ(log_.count("yx_NoSuchEffect"), 1) << testing::PrintToString(log_.lines());
+}
+
 // ---- The 100 ms rule --------------------------------------------------------------------
 
 TEST_F(SoundServiceTest, TwoRollsFiftyMillisecondsApartSoundOnce) {
