@@ -142,9 +142,37 @@ def loader_statistics():
               f"{total.group(1) if total else '?'} cycles in the dynamic loader", flush=True)
 
 
+def per_library_cost():
+    """Start-up of an empty program linked to each library the game needs, one at a time
+    (what loading it and everything it drags in costs), beside one linked to none."""
+    needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]",
+                        subprocess.run(["readelf", "-d", GAME], capture_output=True, text=True).stdout)
+    source = os.path.join(work, "empty.c")
+    with open(source, "w") as f:
+        f.write("int main(void) { return 0; }\n")
+    def median_ms(program):
+        times = []
+        for _ in range(25):
+            start = time.monotonic()
+            subprocess.run([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            times.append(time.monotonic() - start)
+        return 1000 * statistics.median(times)
+    none = os.path.join(work, "empty")
+    subprocess.run(["cc", "-o", none, source], check=True)
+    base = median_ms(none)
+    print(f"loader, empty program: {base:.1f} ms", flush=True)
+    for library in needed:
+        program = os.path.join(work, "empty-" + library)
+        subprocess.run(["cc", "-o", program, source, "-Wl,--no-as-needed", "-l:" + library], check=True)
+        count = subprocess.run(["ldd", program], capture_output=True, text=True).stdout.count("=>")
+        print(f"loader, {library}: +{median_ms(program) - base:.1f} ms, {count} libraries with what it needs",
+              flush=True)
+
+
 def main():
     print(f"binary: {GAME}", flush=True)
     loader_statistics()
+    per_library_cost()
     profile = make_profile()
     xvfb, display = start_display()
     try:
