@@ -112,9 +112,16 @@ def paired(label, measure, game, minimal, env):
 
 
 def peak_rss_kb(command, env):
-    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(proc.pid, 0)
-    return usage.ru_maxrss, os.waitstatus_to_exitcode(status)
+    log = os.path.join(work, "peak.log")
+    with open(log, "w") as out:
+        proc = subprocess.Popen(command, env=env, stdout=out, stderr=subprocess.STDOUT)
+        _, status, usage = os.wait4(proc.pid, 0)
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0:
+        # Say how far the script got: the figure then covers fewer matches.
+        failures = [line.strip() for line in open(log) if "script:" in line and "[E]" in line]
+        print("  script stopped: " + (failures[-1] if failures else f"exit {code}"), flush=True)
+    return usage.ru_maxrss, code
 
 
 def matches_script():
@@ -123,7 +130,7 @@ def matches_script():
     text += "tap toSnakeControl\nwait-timeline playVsAIControl TlSnakeIn 5\n"
     for _ in range(3):
         text += "tap playVsAIControl\nwait-visible throwPublicControl 10\n"
-        text += "tap throwPublicControl\nwait 1.2\n" * 400
+        text += "tap throwPublicControl\nwait 1.2\n" * 500
         text += "wait-visible backToMenuControl 60\nwait 1\ntap backToMenuControl\nwait-visible playVsAIControl 10\nwait 3\n"
     with open(path, "w") as f:
         f.write(text)
