@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/base/Log.h"
+#include "engine/render/sdl/ImageLibrary.h"
 #include "engine/render/sdl/TextureImpl.h"
 
 namespace frond {
@@ -58,8 +59,13 @@ namespace {
 
 // Decodes PNG or JPEG bytes to an RGBA32 surface; null with `error` set (naming `name`).
 SDL_Surface* decodeRgba(const unsigned char* bytes, std::size_t size, const std::string& name, std::string& error) {
+    const ImageLibrary* image = loadImageLibrary(error);
+    if (!image) {
+        error = "cannot decode picture " + name + " (" + error + ")";
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* decoded = stream ? image->Load_RW(stream, 1) : nullptr;
     if (!decoded) {
         error = "cannot decode picture " + name + " (" + IMG_GetError() + ")";
         return nullptr;
