@@ -91,6 +91,35 @@ bool readPngSize(const unsigned char* bytes, std::size_t size, int& width, int& 
     return true;
 }
 
+// The size in a JPEG's frame header (the first SOFn marker), or false when the
+// bytes do not start like a JPEG or end before it.
+bool readJpegSize(const unsigned char* bytes, std::size_t size, int& width, int& height) {
+    if (size < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
+    auto be16 = [bytes](std::size_t at) { return (int{bytes[at]} << 8) | int{bytes[at + 1]}; };
+    std::size_t at = 2;
+    while (at + 4 <= size) {
+        if (bytes[at] != 0xFF) return false;
+        const unsigned char marker = bytes[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            at += 2;
+            continue;
+        }
+        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader) {
+            if (at + 9 > size) return false;
+            height = be16(at + 5);
+            width = be16(at + 7);
+            return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+        }
+        at += 2 + static_cast<std::size_t>(be16(at + 2));
+    }
+    return false;
+}
+
 }  // namespace
 
 SDL_Surface* Texture2D::Impl::pixels() {
@@ -163,7 +192,7 @@ Texture2D* Texture2D::createWithImageData(const unsigned char* bytes, std::size_
         return nullptr;
     }
     int width = 0, height = 0;
-    if (readPngSize(bytes, size, width, height)) {
+    if (readPngSize(bytes, size, width, height) || readJpegSize(bytes, size, width, height)) {
         // Decoded when first drawn: a picture loaded for its size alone (headless
         // runs, layouts being checked) never is.
         auto* texture = new Texture2D();
