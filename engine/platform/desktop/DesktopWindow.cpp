@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/ProgramSettings.h"
 #include "engine/render/View.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/storage/FileUtils.h"
@@ -16,14 +17,15 @@ namespace frond::desktop {
 namespace {
 
 constexpr const char* kWindowSizeFile = "window.conf";
-constexpr const char* kIconAsset = "icons/brackenfold_256.png";
 constexpr int kMinWindowSide = 64;
 
 void setIcon(SDL_Window* window) {
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(kIconAsset);
+    // The icon is named after the program: icons/<name>_256.png.
+    const std::string asset = "icons/" + programSettings().name + "_256.png";
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(asset);
     SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(path.c_str());
     if (!icon) {
-        log::error("desktop: no window icon (%s)", path.empty() ? kIconAsset : IMG_GetError());
+        log::error("desktop: no window icon (%s)", path.empty() ? asset.c_str() : IMG_GetError());
         return;
     }
     SDL_SetWindowIcon(window, icon);
