@@ -1,11 +1,11 @@
-"""The desktop program's own pictures: the application icon at the sizes a Linux
-desktop asks for (16 to 512 pixels) and the keyboard focus ring drawn around the
-pawn the arrow keys point at. Deterministic: the same files on every run.
+"""The desktop program's icon at the sizes a Linux desktop asks for (16 to 512
+pixels): the window's icon and the installed hicolor icons. Deterministic: the same
+files on every run.
 
     /usr/bin/python3 tools/art/desktop_icons.py [ASSET_FOLDER]
 
-Writes ASSET_FOLDER/icons/brackenfold_<N>.png and ASSET_FOLDER/ui/game/FocusRing.png
-(ASSET_FOLDER defaults to the repository's assets/).
+Writes ASSET_FOLDER/icons/brackenfold_<N>.png (ASSET_FOLDER defaults to the
+repository's assets/).
 """
 
 import os
@@ -55,25 +55,12 @@ def draw_icon():
     return img
 
 
-def draw_focus_ring(size=84):
-    """A white ring with a gold rim: clear on every board theme and every seat colour."""
-    k = 8
-    big = Image.new("RGBA", (size * k, size * k), (0, 0, 0, 0))
-    d = ImageDraw.Draw(big)
-    w = size * k
-    d.ellipse([k, k, w - k, w - k], outline=hex_rgba(BOARD["gold_dark"]), width=9 * k)
-    d.ellipse([3 * k, 3 * k, w - 3 * k, w - 3 * k], outline=hex_rgba("#FFFFFF"), width=5 * k)
-    return big.resize((size, size), Image.LANCZOS)
-
-
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     os.makedirs(os.path.join(root, "icons"), exist_ok=True)
     master = draw_icon()
     for n in ICON_SIZES:
         master.resize((n, n), Image.LANCZOS).save(os.path.join(root, "icons", f"brackenfold_{n}.png"), optimize=True)
-    os.makedirs(os.path.join(root, "ui", "game"), exist_ok=True)
-    draw_focus_ring().save(os.path.join(root, "ui", "game", "FocusRing.png"), optimize=True)
 
 
 if __name__ == "__main__":

@@ -10,14 +10,15 @@ BRACKENFOLD_BUILD_PACKAGES=(
 )
 
 # What the tests add (./test.sh): test and benchmark libraries, the JDK of the
-# bridge tests, the package tools and validators, a virtual display.
+# bridge tests, the package tools and validators.
 BRACKENFOLD_TEST_PACKAGES=(
   git libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   dpkg-dev file appstream desktop-file-utils lintian
 )
 
-# ensure_packages PKG... : apt-get installs the packages that are not installed yet.
+# ensure_packages PKG... : as root, apt-get installs the packages that are not
+# installed yet; as any other user, names them and fails.
 ensure_packages() {
   local missing=()
   local pkg
@@ -27,15 +28,14 @@ ensure_packages() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing packages: ${missing[*]}"
-  local sudo=""
   if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then sudo="sudo"; else
-      echo "Missing packages and not root: run as root: apt-get install -y ${missing[*]}" >&2
-      return 1
-    fi
+    # Never apt-get (nor sudo) on a user's behalf: say what is missing and stop.
+    echo "Missing Debian packages: ${missing[*]}" >&2
+    echo "Install them as root: apt-get install -y ${missing[*]}" >&2
+    return 1
   fi
+  echo "Installing packages: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

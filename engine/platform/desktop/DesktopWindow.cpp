@@ -57,12 +57,8 @@ bool readRememberedWindowSize(const std::string& dataFolder, int& width, int& he
 }
 
 void rememberWindowSize(const DesktopWindow& window, const std::string& dataFolder) {
-    if (!window.window || !window.sizeFromPlayer) return;
-    // A fullscreen or maximised window says nothing about the size the player chose.
-    if (SDL_GetWindowFlags(window.window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window.window, &w, &h);
-    const std::string text = std::to_string(w) + "x" + std::to_string(h) + "\n";
+    if (window.chosenWidth < kMinWindowSide || window.chosenHeight < kMinWindowSide) return;
+    const std::string text = std::to_string(window.chosenWidth) + "x" + std::to_string(window.chosenHeight) + "\n";
     FileUtils::getInstance()->writeStringToFile(text, dataFolder + kWindowSizeFile);
 }
 
@@ -123,10 +119,14 @@ bool handleWindowEvent(DesktopWindow& window, const SDL_Event& event) {
         if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullscreen(window);
         return true;
     }
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED) {
-        // The player dragged the window to a new size (SIZE_CHANGED also comes for
-        // fullscreen and the first layout). The logical size stays: no stretching.
-        window.sizeFromPlayer = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED && window.window) {
+        // A new size from outside (the player's drag, or fullscreen and maximising,
+        // which say nothing about the size the player chose). The logical size
+        // stays: the picture is scaled uniformly, never stretched.
+        if (!(SDL_GetWindowFlags(window.window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) {
+            window.chosenWidth = event.window.data1;
+            window.chosenHeight = event.window.data2;
+        }
     }
     return false;
 }

@@ -24,7 +24,10 @@ struct DesktopWindow {
     std::unique_ptr<SdlRenderer> renderer;
     int phoneWidth = 0;  // the phone screen in pixels (the drawing size)
     int phoneHeight = 0;
-    bool sizeFromPlayer = false;  // the window was resized since it opened (remember it)
+    // The last size the player dragged the window to (0: not resized since it opened);
+    // fullscreen and maximised sizes do not count.
+    int chosenWidth = 0;
+    int chosenHeight = 0;
 
     DesktopWindow();
     ~DesktopWindow();

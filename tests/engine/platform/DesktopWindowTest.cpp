@@ -156,6 +156,10 @@ TEST_F(DesktopWindowTest, TheSizeThePlayerChoseIsRememberedForTheNextRun) {
     int w = 0, h = 0;
     EXPECT_FALSE(desktop::readRememberedWindowSize(dir_.string() + "/", w, h));
     resizeTo(450, 700);  // within the off-screen display (1024x768)
+    // Fullscreen's size is not the one the player chose.
+    desktop::toggleFullscreen(window_);
+    resizeTo(1024, 768);
+    desktop::toggleFullscreen(window_);
     desktop::rememberWindowSize(window_, dir_.string() + "/");
     ASSERT_TRUE(desktop::readRememberedWindowSize(dir_.string() + "/", w, h));
     EXPECT_EQ(w, 450);
