@@ -5,14 +5,15 @@
 #include <memory>
 #include <sstream>
 
-#include "App/StartMatch.h"
 #include "GameUI/BaseLayer/GameLayer.h"
 #include "Scene/SceneManager.h"
 #include "Service/GameService.h"
+#include "Service/PlayerBase.h"
 #include "Simulation/ReplayPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ControlButton.h"
 
 using namespace frond;
 
@@ -35,6 +36,7 @@ public:
 private:
     void watch() {
         GameService* game = GameService::getInstance();
+        playHumanSeat(game);
         const bool over = game->getIsRunning() && game->isDecided() && game->isResultShown();
         if (!player->failed() && !over) return;
         unschedule("watch");
@@ -46,6 +48,18 @@ private:
         }
         std::fflush(stdout);
         scheduleOnce([same](float) { platform::requestQuit(same ? 0 : 1); }, kLingerSeconds, "quit");
+    }
+    // The device's seats throw and choose as recorded, without a tap that could land on a stacked pawn.
+    void playHumanSeat(GameService* game) {
+        auto* screen = dynamic_cast<GameLayer*>(getParent());
+        const int seat = game->getCurPlayerNum();
+        if (!screen || !game->getIsRunning() || game->isComputerSeat(seat)) return;
+        if (game->isAwaitingThrow()) {
+            ControlButton* button = screen->getThrowButtonForSeat(seat);
+            if (button && button->isEnabled()) screen->onStart(button, ControlEvent::TouchUpInside);
+        } else if (game->isAwaitingChoice()) {
+            if (PlayerBase* pawn = game->pickAIMove()) game->selectCell(pawn);
+        }
     }
 };
 
@@ -76,7 +90,6 @@ void startReplayOnScreen(const std::string& path) {
     screen->setNextSnakeMap(player->record().snakeMap);
     game->initGameData(player->record().type, player->record().mode, screen, player->record().playerCount, nullptr,
                        buildReplaySeats(player->record()));
-    attachAutoPlayer(screen);
     screen->addChild(ReplayWatcher::create());
     SceneManager::getInstance()->replaceScene(screen);
     log::info("replay: %zu steps of %s", player->record().steps.size(), path.c_str());

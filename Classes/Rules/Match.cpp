@@ -193,69 +193,83 @@ FilteredValues Match::filteredValues() const {
     return out;
 }
 
-void Match::filterValues(FilteredValues& out) const {
-    out.count = 0;
-    out.removedCount = 0;
+Match::FilterMasks Match::filterMasks() const {
+    FilterMasks masks;
     const int s = state_.current;
     const SeatState& data = seat(s);
-    if (state_.game != EM_GAME_TYPE_LUDO) {
-        out.values = {1, 2, 3, 4, 5, 6};
-        out.count = 6;
-        return;
-    }
-    // The seat's active pawns, and the positions where one of them stands on an unprotected square.
-    std::array<int, 4> positions{};
-    int active = 0;
-    std::uint64_t ownUnprotected = 0;
+    if (state_.game != EM_GAME_TYPE_LUDO) return masks;
+    // The positions where an own active pawn stands on an unprotected square. Without
+    // branches: which pawns are active changes from throw to throw.
     for (int i = 0; i < data.pawnCount; ++i) {
         const int p = data.positions[static_cast<std::size_t>(i)];
-        if (p <= 0 || p >= kLudoPathLength) continue;
-        positions[static_cast<std::size_t>(active++)] = p;
-        if (!ludo_->isProtectedAt(s, p)) ownUnprotected |= std::uint64_t{1} << p;
+        const unsigned active = static_cast<unsigned>(p - 1) < static_cast<unsigned>(kLudoPathLength - 1);
+        masks.positions[static_cast<std::size_t>(masks.active)] = p;
+        masks.active += static_cast<int>(active);
+        const std::uint64_t open = active & static_cast<unsigned>(!ludo_->isProtectedAt(s, active ? p : 0));
+        masks.ownUnprotected |= open << (active ? p : 0);
     }
-    // Own fly squares whose fly would end on a lone pawn of the own colour.
-    std::uint64_t badFlies = 0;
-    for (std::uint64_t flies = ludo_->ownFlyPositions(s); flies; flies &= flies - 1) {
+    // Own fly squares, within a throw of some pawn, whose fly would end on a lone pawn of the own colour.
+    std::uint64_t reach = 0;
+    for (int i = 0; i < masks.active; ++i) reach |= std::uint64_t{0x7E} << masks.positions[static_cast<std::size_t>(i)];
+    for (std::uint64_t flies = ludo_->ownFlyPositions(s) & reach; flies; flies &= flies - 1) {
         const int f = __builtin_ctzll(flies);
-        if (!ludo_->isProtectedAt(s, f + kFlyLength) && capturableAt(ludo_->tagAt(s, f + kFlyLength)).seat == s) {
-            badFlies |= std::uint64_t{1} << f;
+        const int landing = ludo_->tagAt(s, f + kFlyLength);
+        if (pawnsOn(landing, s) == 1 && !ludo_->isProtectedAt(s, f + kFlyLength) && capturableAt(landing).seat == s) {
+            masks.badFlies |= std::uint64_t{1} << f;
         }
     }
-    // Bit v of a pawn's masks: the value v lands it on a bad fly square, or on an own pawn.
-    std::array<unsigned, 4> flyHits{};
-    std::array<unsigned, 4> stackHits{};
-    unsigned anyHit = 0;
-    for (int i = 0; i < active; ++i) {
-        const int p = positions[static_cast<std::size_t>(i)];
-        flyHits[static_cast<std::size_t>(i)] = static_cast<unsigned>((badFlies >> p) & 0x7E);
-        stackHits[static_cast<std::size_t>(i)] = static_cast<unsigned>((ownUnprotected >> p) & 0x7E);
-        anyHit |= flyHits[static_cast<std::size_t>(i)] | stackHits[static_cast<std::size_t>(i)];
+    // Bit v: the value v lands some pawn on a bad fly square or on an own pawn.
+    const std::uint64_t blocked = masks.badFlies | masks.ownUnprotected;
+    for (int i = 0; i < masks.active; ++i) {
+        masks.removed |= static_cast<unsigned>((blocked >> masks.positions[static_cast<std::size_t>(i)]) & 0x7E);
     }
-    if (anyHit == 0) {
-        out.values = {1, 2, 3, 4, 5, 6};
-        out.count = 6;
-        return;
-    }
+    return masks;
+}
+
+namespace {
+// The values left for each set of removed values (bits 1..6); none left means all six.
+struct KeptValues {
+    std::array<std::int8_t, 6> values{};
+    int count = 0;
+};
+
+const std::array<KeptValues, 128>& keptValuesTable() {
+    static const std::array<KeptValues, 128> table = [] {
+        std::array<KeptValues, 128> t{};
+        for (unsigned mask = 0; mask < 128; ++mask) {
+            KeptValues& kept = t[mask];
+            for (int v = 1; v <= 6; ++v) {
+                if (!(mask & (1u << v))) kept.values[static_cast<std::size_t>(kept.count++)] = static_cast<std::int8_t>(v);
+            }
+            if (kept.count == 0) {
+                kept.values = {1, 2, 3, 4, 5, 6};
+                kept.count = 6;
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+}  // namespace
+
+void Match::filterValues(FilteredValues& out) const {
+    const FilterMasks masks = filterMasks();
+    const KeptValues& kept = keptValuesTable()[masks.removed & 0x7E];
+    out.values = kept.values;
+    out.count = kept.count;
+    out.removedCount = 0;
     for (int v = 1; v <= 6; ++v) {
-        const unsigned bit = 1u << v;
-        if (!(anyHit & bit)) {
-            out.values[static_cast<std::size_t>(out.count++)] = static_cast<std::int8_t>(v);
-            continue;
-        }
+        if (!(masks.removed & (1u << v))) continue;
         // The first pawn that hits says why; for one pawn the fly is looked at first.
-        for (int i = 0; i < active; ++i) {
-            const bool fly = flyHits[static_cast<std::size_t>(i)] & bit;
-            if (!fly && !(stackHits[static_cast<std::size_t>(i)] & bit)) continue;
+        for (int i = 0; i < masks.active; ++i) {
+            const int p = masks.positions[static_cast<std::size_t>(i)];
+            const bool fly = (masks.badFlies >> p) & (std::uint64_t{1} << v);
+            if (!fly && !((masks.ownUnprotected >> p) & (std::uint64_t{1} << v))) continue;
             out.removed[static_cast<std::size_t>(out.removedCount)] = static_cast<std::int8_t>(v);
             out.reasons[static_cast<std::size_t>(out.removedCount++)] =
                 fly ? FilterReason::FlyEndHasOwnPawn : FilterReason::MoveEndHasOwnPawn;
             break;
         }
-    }
-    if (out.count == 0) {
-        // Every value stacks on the own colour: none is left, so draw as if none had been removed.
-        out.values = {1, 2, 3, 4, 5, 6};
-        out.count = 6;
     }
 }
 
@@ -264,14 +278,18 @@ int Match::drawValue(RandomSource& random, FilteredValues* filtered) {
     if (isAllInBase(s)) {
         return biasedRoll(state_.game == EM_GAME_TYPE_LUDO ? 6 : 1, seatState(s).missCount, random);
     }
-    FilteredValues local;
-    FilteredValues& values = filtered ? *filtered : local;
-    filterValues(values);
-    return values.values[static_cast<std::size_t>(random.uniformInt(0, values.count - 1))];
+    if (filtered) {
+        filterValues(*filtered);
+        return filtered->values[static_cast<std::size_t>(random.uniformInt(0, filtered->count - 1))];
+    }
+    // Nobody asks why: the removed values alone pick the candidates.
+    const KeptValues& kept = keptValuesTable()[filterMasks().removed & 0x7E];
+    return kept.values[static_cast<std::size_t>(random.uniformInt(0, kept.count - 1))];
 }
 
 int Match::throwDie(int forced, RandomSource& random, FilteredValues* filtered) {
-    if (state_.awaiting != Awaiting::Throw) return 0;
+    // No die shows anything but 1..6: such a value is refused, nothing is thrown.
+    if (state_.awaiting != Awaiting::Throw || forced < 0 || forced > 6) return 0;
     if (isDecided()) {
         state_.lastValue = 0;
         return 0;

@@ -101,7 +101,8 @@ public:
     // The values the current seat may throw while some pawn is on the track (Ludo filter).
     FilteredValues filteredValues() const;
     // Throws for the current seat: `forced` when not 0, else a random value (the biased roll when
-    // no pawn is on the track). 0 when the match is decided or no throw is awaited. `filtered`
+    // no pawn is on the track). 0 when the match is decided, no throw is awaited or `forced` is
+    // not 0..6. `filtered`
     // receives what the filter removed (for the log).
     int throwDie(int forced, RandomSource& random, FilteredValues* filtered = nullptr);
     // A random value for the current seat as throwDie draws it, without taking the throw
@@ -131,6 +132,15 @@ private:
     void reachHome(int seat);
     bool capture(int tag, int seat, bool grantsThrow, CaptureSite site);
     MatchEvent& pushEvent(EventKind kind, int seat, int pawn, int position);
+    // The Ludo filter's findings for the current seat.
+    struct FilterMasks {
+        std::array<int, 4> positions{};  // the active pawns' positions
+        int active = 0;
+        std::uint64_t ownUnprotected = 0;  // bit p: an own active pawn on an unprotected square at p
+        std::uint64_t badFlies = 0;        // bit p: the own fly square at p ends on a lone own pawn
+        unsigned removed = 0;              // bit v: the value v is taken out
+    };
+    FilterMasks filterMasks() const;
     void filterValues(FilteredValues& out) const;
     // Fills `out` in place (seat 0: an empty offer).
     void computeOffer(int seat, int value, MoveOffer& out) const;

@@ -31,6 +31,8 @@ int ReplayPlayer::stop(std::string message) {
 
 int ReplayPlayer::nextThrow(int seat, std::uint32_t board) {
     if (failed()) return 0;
+    // The match's own journal says how far it has got: asking twice gives the same step.
+    next_ = GameService::getInstance()->getJournal().steps().size();
     if (next_ >= record_.steps.size()) {
         return stop("step " + std::to_string(next_ + 1) + ": the record has ended, the match goes on with seat " +
                     std::to_string(seat) + " to throw");
@@ -54,6 +56,7 @@ int ReplayPlayer::nextThrow(int seat, std::uint32_t board) {
 
 int ReplayPlayer::nextChoice(int seat) {
     if (failed()) return 0;
+    next_ = GameService::getInstance()->getJournal().steps().size();
     if (next_ >= record_.steps.size()) {
         return stop("step " + std::to_string(next_ + 1) + ": the record has ended, seat " + std::to_string(seat) +
                     " has a choice to make");
@@ -71,6 +74,7 @@ int ReplayPlayer::nextChoice(int seat) {
 
 bool ReplayPlayer::finish(const ReplayResult& result) {
     if (failed()) return false;
+    next_ = GameService::getInstance()->getJournal().steps().size();
     if (next_ != record_.steps.size()) {
         stop(describe(next_) + ": the match ended before it");
         return false;

@@ -39,7 +39,7 @@ private:
     int stop(std::string message);
 
     ReplayRecord record_;
-    std::size_t next_ = 0;
+    std::size_t next_ = 0;  // the record's step the match has reached (its journal's length)
     std::string failure_;
 };
 

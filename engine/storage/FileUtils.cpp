@@ -255,6 +255,25 @@ bool FileUtils::readBytes(const std::string& name, bool textMode, Data& out) con
     return true;
 }
 
+namespace {
+FileUtils::DecryptionHook& decryptionHook() {
+    static FileUtils::DecryptionHook hook;
+    return hook;
+}
+}  // namespace
+
+void FileUtils::setDecryptionHook(DecryptionHook hook) { decryptionHook() = std::move(hook); }
+
+bool FileUtils::isDecode(const std::string& name, bool textMode) {
+    const DecryptionHook& hook = decryptionHook();
+    return getInstance()->isEncryptionEnabled() && hook.isEncrypted && hook.decrypt && hook.isEncrypted(name, textMode);
+}
+
+void FileUtils::onDecode(const std::string& name, unsigned size, void* buffer, bool textMode) {
+    if (!buffer || !isDecode(name, textMode)) return;
+    decryptionHook().decrypt(name, size, buffer, textMode);
+}
+
 Data FileUtils::getDataFromFile(const std::string& filename) const {
     Data data;
     readBytes(filename, false, data);

@@ -1,5 +1,6 @@
 // The real desktop program killed with SIGKILL at random moments of a match —
-// starting up, walking a pawn, between turns, on the result — and started
+// starting up (every eighth round), walking a pawn, between turns, on the result
+// (the others, at a random moment once its match is under way) — and started
 // again: each restart resumes exactly the turn last saved (pawns, seat, misses,
 // and the next value thrown is the one the save's dice give), a save is never
 // left damaged, and the profile agrees with the finished matches (every win
@@ -161,7 +162,19 @@ TEST_F(ResumeAfterKill, EveryRestartResumesTheLastSavedTurnAndTheProfileAgrees) 
         const fs::path output = dir_ / ("run" + std::to_string(round) + ".txt");
         const pid_t pid = spawn(arguments, output);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(150, 900)(when)));
+        if (round % 8 == 7) {
+            // Now and then while it starts up.
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 150)(when)));
+        } else {
+            // Otherwise once its match is under way (however slowly the machine starts it), at a random moment.
+            const auto started = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+                const std::string sofar = readFile(output);
+                if (sofar.find("resume: state ") != std::string::npos || sofar.find("throw point") != std::string::npos) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 500)(when)));
+        }
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
@@ -288,6 +301,43 @@ TEST_F(ResumeDialogEndToEnd, AnUnreadableSaveIsDroppedWithOneLineAndTheMenuOpens
     EXPECT_EQ(count(run.output, "resume: the saved match cannot be read (format 0, this version reads 1); it is dropped"), 1)
         << run.output;
     EXPECT_FALSE(readStore(dir_ / "data").save.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop program's own replay commands: a record written by --simulate --record
+// plays back to its result line, headless and on the game screen; a damaged one gives
+// one error line and exit 2.
+TEST_F(ResumeAfterKill, TheProgramReplaysARecordItWroteAndRefusesADamagedOne) {
+    const fs::path records = dir_ / "records";
+    const testing_support::ProgramRun simulated = testing_support::runProgram(
+        "--simulate 1 --game snake --players 3 --mode local --seed 4 --record '" + records.string() + "'");
+    ASSERT_EQ(simulated.exitCode, 0) << simulated.output;
+    const fs::path record = records / "sim-0001.json";
+    const testing_support::ProgramRun replayed =
+        testing_support::runProgram("--replay '" + record.string() + "' --headless");
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_NE(replayed.output.find("result: snake local 3 players, winner seat "), std::string::npos) << replayed.output;
+
+    // On the game screen (quickly): the same result line, and nothing booked to the profile.
+    const testing_support::ProgramRun onScreen = testing_support::runProgram(
+        "--replay '" + record.string() + "' --fast --data-dir '" + (dir_ / "data").string() + "'");
+    EXPECT_EQ(onScreen.exitCode, 0) << onScreen.output.substr(onScreen.output.size() > 3000 ? onScreen.output.size() - 3000 : 0);
+    const std::size_t line = replayed.output.find("result: ");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_NE(onScreen.output.find(replayed.output.substr(line, replayed.output.find('\n', line) - line)), std::string::npos);
+    const Stored profile = readStore(dir_ / "data");
+    EXPECT_EQ(profile.winNum + profile.loseNum + profile.gold, 0);
+    EXPECT_FALSE(profile.save.has_value());
+
+    std::ofstream(dir_ / "damaged.json") << readFile(record).substr(0, 200);
+    const testing_support::ProgramRun damaged =
+        testing_support::runProgram("--replay '" + (dir_ / "damaged.json").string() + "' --headless");
+    EXPECT_EQ(damaged.exitCode, 2);
+    EXPECT_EQ(count(damaged.output, "\n"), 1) << damaged.output;
+    EXPECT_NE(damaged.output.find("damaged.json: not a JSON object"), std::string::npos) << damaged.output;
 }
 
 }  // namespace

@@ -29,15 +29,18 @@ require_libfuzzer run_data_fuzz
 build_fuzz_engine "$src" "$build"
 
 # The data code itself, compiled the same way into one archive (only the files it needs,
-# so unfinished screens elsewhere in Classes/ cannot stop the build).
+# so unfinished screens elsewhere in Classes/ cannot stop the build), with the asset
+# decryption the game plugs into the engine's file reader (keyed as the build keys it).
 mkdir -p "$build/objects"
 objects=""
+asset_key="$(sed -n 's/^FROND_ASSET_KEY:STRING=//p' "$build/cmake/CMakeCache.txt")"
 for file in "$src"/Classes/Util/*.cpp "$src"/Classes/Data/*.cpp "$src"/Classes/Model/*.cpp \
             "$src"/Classes/Service/PropertiesService.cpp "$src"/Classes/Service/JniService.cpp \
-            "$src"/Classes/Service/Bridge/*.cpp; do
+            "$src"/Classes/Service/Bridge/*.cpp "$src"/engine-additions/FileUtilsDecryption.cpp; do
   object="$build/objects/$(echo "${file#$src/}" | tr '/' '_').o"
   if [ ! -f "$object" ] || [ "$file" -nt "$object" ]; then
-    clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer $FUZZ_SANITIZE -I"$src" -I"$src/Classes" -c "$file" -o "$object"
+    clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer $FUZZ_SANITIZE -I"$src" -I"$src/Classes" \
+      -DFROND_ASSET_KEY="\"$asset_key\"" -c "$file" -o "$object"
   fi
   objects="$objects $object"
 done

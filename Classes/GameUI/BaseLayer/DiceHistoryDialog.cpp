@@ -6,17 +6,15 @@
 #include "Service/PlayerData.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Label.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(DiceHistoryDialog, "DiceHistoryDialog")
+
 namespace {
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("DiceHistoryDialog",
-                                                                                 UiLoader<DiceHistoryDialog>::loader());
-                                                  }),
-                                                  true);
 constexpr float kRefreshSeconds = 0.2f;
 }  // namespace
 

@@ -8,17 +8,15 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/nodes/Label.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(ResumeDialog, "ResumeDialog")
+
 namespace {
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("ResumeDialog",
-                                                                                 UiLoader<ResumeDialog>::loader());
-                                                  }),
-                                                  true);
 constexpr const char* kEntryTimeline = "TlResumeIn";
 constexpr const char* kButtonNames[] = {"resumeButton", "abandonButton"};
 }  // namespace
@@ -41,16 +39,6 @@ std::string ResumeDialog::describe(const MatchSnapshot& s) {
     std::string name = seat.name;
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return game + "  \u00b7  " + (mine ? std::string("YOUR TURN") : name + " TO THROW");
-}
-
-void ResumeDialog::onEnter() {
-    UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
-}
-
-void ResumeDialog::onExit() {
-    UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler ResumeDialog::onResolveControlSelector(Ref* target, const char* selectorName) {

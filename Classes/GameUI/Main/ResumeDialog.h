@@ -19,8 +19,6 @@ public:
     FROND_CREATE_FUNC(ResumeDialog)
     static ResumeDialog* createInstance(const MatchSnapshot& snapshot);
 
-    void onEnter() override;
-    void onExit() override;
     frond::ControlHandler onResolveControlSelector(frond::Ref* target, const char* selectorName) override;
     bool onAssignLayoutMember(frond::Ref* target, const char* memberName, frond::Node* node) override;
     void onNodeLoaded(frond::Node* node, frond::NodeLoader* loader) override;
