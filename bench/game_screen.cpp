@@ -11,6 +11,11 @@
 // BM_FrameWindow          the same through SDL's renderer on a 720 x 1280 window;
 //                         under Xvfb (`Xvfb :99 &`, DISPLAY=:99) that is OpenGL on
 //                         Mesa's llvmpipe. Skipped without a display.
+// BM_FramePhoneWindow/S   the same on a 1080 x 2340 window (the design stretched to
+//                         it) with the picture set of scale S: 1 (design-size
+//                         pictures, stretched) or 2 (the build's 2x set); 0 is the
+//                         1x set as loose files, no atlases. Goal: 2 no more than
+//                         10 % slower than 1.
 // A frame ends with a read of one pixel, so the drawing is really finished.
 
 #include <SDL.h>
@@ -30,6 +35,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
@@ -139,6 +146,7 @@ void runFrames(benchmark::State& state, View* view, SdlRenderer* renderer) {
     state.SetLabel(renderer->getBackendName());
     state.counters["copies"] = renderer->getCopyCount();
     state.counters["geometries"] = renderer->getGeometryCount();
+    state.counters["textures"] = renderer->getTextureCount();
     GameService::getInstance()->clear();
     Director::resetInstance();
     director->setRenderer(nullptr);
@@ -185,10 +193,50 @@ void BM_FrameWindow(benchmark::State& state) {
     SDL_DestroyWindow(window);
 }
 
+void BM_FramePhoneWindow(benchmark::State& state) {
+    quiet();
+    FileUtils* files = FileUtils::getInstance();
+    files->setAssetRoot(BRACKENFOLD_ASSET_DIR);
+    files->addSearchPath(BRACKENFOLD_GENERATED_ASSET_DIR);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display: run under Xvfb");
+        return;
+    }
+    constexpr int kPhoneW = 1080, kPhoneH = 2340;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the desktop window draws
+    SDL_Window* window = SDL_CreateWindow("game_screen", 0, 0, kPhoneW, kPhoneH, SDL_WINDOW_SHOWN);
+    if (!window) {
+        state.SkipWithError("no window: run under Xvfb");
+        return;
+    }
+    View view("bench", Size(kPhoneW, kPhoneH));
+    view.setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
+    std::unique_ptr<SdlRenderer> renderer(SdlRenderer::createForWindow(window, &view));
+    if (!renderer) {
+        state.SkipWithError("no window renderer");
+        SDL_DestroyWindow(window);
+        return;
+    }
+    SDL_RenderSetVSync(renderer->getSdlRenderer(), 0);
+    // 0: the 1x pictures as loose files, without the build's atlases (as before they existed).
+    if (state.range(0) == 0) files->setSearchPaths({});
+    TextureCache::getInstance()->setPictureScale(state.range(0) == 2 ? 2.0f : 1.0f);
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    runFrames(state, &view, renderer.get());
+    state.counters["picture_scale"] = static_cast<double>(TextureCache::getInstance()->getPictureScale());
+    renderer.reset();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    TextureCache::getInstance()->setPictureScale(1);
+    SDL_DestroyWindow(window);
+}
+
 }  // namespace
 
 BENCHMARK(BM_BuildLudoScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FrameWindow)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_FramePhoneWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 BENCHMARK_MAIN();

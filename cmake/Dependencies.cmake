@@ -1,4 +1,8 @@
 # Third-party libraries, all from Debian packages (see README).
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 # SDL2_mixer is opened at run time when the audio device is (engine/audio/MixerLibrary.h):

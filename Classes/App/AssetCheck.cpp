@@ -1,5 +1,7 @@
 #include "App/AssetCheck.h"
 
+#include "App/PictureSetCheck.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -123,7 +125,9 @@ AssetCheckReport checkLayoutAssets(const std::string& layoutFolder, const std::v
 int runAssetCheck(std::FILE* out, const std::vector<std::string>& requiredLayouts) {
     // Every problem goes to `out` once; the engine's own copies of them stay off stderr.
     log::setEchoToStderr(false);
-    const AssetCheckReport report = checkLayoutAssets("ui/ccb", requiredLayouts);
+    AssetCheckReport report = checkLayoutAssets("ui/ccb", requiredLayouts);
+    const PictureSetReport sets = checkPictureSets();
+    report.problems.insert(report.problems.end(), sets.problems.begin(), sets.problems.end());
     log::setEchoToStderr(true);
     std::set<std::string> filesWithProblems;
     for (const AssetProblem& problem : report.problems) {
@@ -139,6 +143,10 @@ int runAssetCheck(std::FILE* out, const std::vector<std::string>& requiredLayout
                      count == 1 ? "" : "s", report.folder.c_str(), report.problems.size(),
                      report.problems.size() == 1 ? "" : "s", filesWithProblems.size(),
                      filesWithProblems.size() == 1 ? "" : "s");
+    }
+    if (sets.checked) {
+        std::fprintf(out, "asset-check: picture sets: %d atlas frames and %d loose pictures at 1x and 2x, %zu problem%s\n",
+                     sets.frames, sets.pictures, sets.problems.size(), sets.problems.size() == 1 ? "" : "s");
     }
     std::fflush(out);
     return report.clean() ? 0 : 1;

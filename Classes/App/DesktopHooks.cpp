@@ -18,12 +18,10 @@
 
 namespace {
 // --resume: the saved match straight away (true), or nothing saved / unreadable (false, logged).
-bool resumeSavedMatchAtOnce(bool autoplay) {
+bool resumeSavedMatchAtOnce() {
     std::optional<MatchSnapshot> saved = match_persistence::loadSavedMatch();
     if (!saved) return false;
-    GameLayer* screen = match_persistence::resumeMatch(*saved);
-    if (screen && autoplay) attachAutoPlayer(screen);
-    return screen != nullptr;
+    return match_persistence::resumeMatch(*saved) != nullptr;
 }
 }  // namespace
 
@@ -37,7 +35,7 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
     hooks.options.push_back({"players", "2|3|4", "seats in play", "4 with --simulate, 2 with --start", {"start", "simulate"}});
     hooks.options.push_back({"mode", "ai|local|online", "how the seats are played", "ai", {"start", "simulate"}});
     hooks.options.push_back({"start", "ludo|snake", "start a match at once, skipping the menus; --players and --mode apply"});
-    hooks.options.push_back({"autoplay", "", "the player's seats play themselves", "", {"start", "resume"}});
+    hooks.options.push_back({"autoplay", "", "the player's seats play themselves (a match of --start, --resume or one a --script resumes)", "", {"start", "resume", "script"}});
     // ---- Replays and resume ------------------------------------------------------
     hooks.options.push_back({"replay", "FILE", "play a recorded match back on the game screen (--fast: quickly); with "
                                                "--headless print its result line: exit 0 same, 1 differs, 2 unreadable"});
@@ -57,11 +55,12 @@ frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
     hooks.afterLaunch = [](const DesktopOptions& options) {
         KeyShortcuts::install();
         match_persistence::setRecordSeed(options.seed);
+        if (options.has("autoplay")) match_persistence::setResumeObserver(attachAutoPlayer);
         if (options.has("replay")) {
             startReplayOnScreen(options.value("replay"));
             return;
         }
-        if (options.has("resume") && resumeSavedMatchAtOnce(options.has("autoplay"))) {
+        if (options.has("resume") && resumeSavedMatchAtOnce()) {
             if (!options.scriptPath.empty()) startUiScriptFile(options.scriptPath, gameScriptSettings());
             return;
         }

@@ -9,6 +9,7 @@
 #include "Service/MatchSound.h"
 #include "Service/PropertiesService.h"
 #include "Service/SoundService.h"
+#include "Service/UiService.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
@@ -57,6 +58,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     // The splash installs the press sound and loads the data tables as it is built.
     SceneManager::getInstance()->replaceScene(StartLayer::create());
     return true;
+}
+
+void GameApplication::applicationScreenSizeChanged() {
+    // Screens built from now on fit the new shape; the ones on screen keep theirs.
+    UiService::getInstance()->cleanSmallScale();
+    UiService::getInstance()->cleanBigScale();
 }
 
 void GameApplication::applicationDidEnterBackground() {

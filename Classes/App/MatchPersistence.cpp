@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kLoseKey = "loseNum";
 std::optional<std::uint32_t> recordSeed;
+std::function<void(GameLayer*)> resumeObserver;
 
 void saveAtTurnBoundary() {
     GameService* game = GameService::getInstance();
@@ -38,10 +39,7 @@ void saveAtTurnBoundary() {
 void applyStoredLevel() {
     GameService* game = GameService::getInstance();
     if (game->getScript()) return;
-    const ComputerLevel level = computer_level::load();
-    for (int seat = 1; seat <= 4; ++seat) {
-        if (game->isComputerSeat(seat)) game->setSeatLevel(seat, level);
-    }
+    game->setComputerStrategy(&computer_level::strategy(computer_level::load()));
 }
 
 void recordFinished() {
@@ -120,8 +118,26 @@ GameLayer* resumeMatch(const MatchSnapshot& snapshot) {
     // The online waiting dialog only opens a new match; the turn ring starts with the posted throw.
     screen->dropWaitDialog();
     SceneManager::getInstance()->replaceScene(screen);
-    log::info("resume: seat %d to throw, %zu steps played", snapshot.curPlayerNum, snapshot.journal.size());
+    // What the rebuilt match is, read back from it (not from the save).
+    log::info("resume: state %s", stateLine(game->captureSnapshot()).c_str());
+    if (resumeObserver) resumeObserver(screen);
     return screen;
+}
+
+void setResumeObserver(std::function<void(GameLayer*)> observer) { resumeObserver = std::move(observer); }
+
+std::string stateLine(const MatchSnapshot& s) {
+    std::string pawns, misses;
+    for (const SeatSnapshot& seat : s.seats) {
+        if (!pawns.empty()) {
+            pawns += '|';
+            misses += ',';
+        }
+        for (std::size_t i = 0; i < seat.pawns.size(); ++i) pawns += (i ? "," : "") + std::to_string(seat.pawns[i]);
+        misses += std::to_string(seat.goFalseNum);
+    }
+    return "seat=" + std::to_string(s.curPlayerNum) + " pawns=" + pawns + " misses=" + misses +
+           " steps=" + std::to_string(s.journal.size());
 }
 
 void abandonSavedMatch() {

@@ -16,7 +16,9 @@
 // rebuilds the game screen from it, abandon books a loss (an online fee stays paid).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "Service/MatchSnapshot.h"
 
@@ -39,5 +41,10 @@ void dropSavedMatch();
 GameLayer* resumeMatch(const MatchSnapshot& snapshot);
 // Books the saved match as a loss and drops it, in one transaction.
 void abandonSavedMatch();
+// Called with the game screen of every resumed match (the desktop's --autoplay).
+void setResumeObserver(std::function<void(GameLayer*)> observer);
+// One line of what a match is at its turn boundary, for logs and tests:
+// "seat=3 pawns=0,12,55,0|...|...|... misses=0,2,0,0 steps=41".
+std::string stateLine(const MatchSnapshot& snapshot);
 
 }  // namespace match_persistence

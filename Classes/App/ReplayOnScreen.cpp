@@ -73,6 +73,7 @@ void startReplayOnScreen(const std::string& path) {
     // A replay books nothing: the outcome is only recorded on the match.
     game->setResultDialogHooks({});
     game->setScript(player.get());
+    screen->setNextSnakeMap(player->record().snakeMap);
     game->initGameData(player->record().type, player->record().mode, screen, player->record().playerCount, nullptr,
                        buildReplaySeats(player->record()));
     attachAutoPlayer(screen);

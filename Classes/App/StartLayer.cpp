@@ -6,9 +6,10 @@
 
 #include "App/MatchPersistence.h"
 #include "Data/CsvFileStream.h"
-#include "GameUI/Main/ResumeDialog.h"
+#include "Data/ProfileDao.h"
 #include "GameUI/LoginLayer/LoginLayer.h"
 #include "GameUI/Main/MainLayer.h"
+#include "GameUI/Main/ResumeDialog.h"
 #include "Scene/SceneManager.h"
 #include "Service/PropertiesService.h"
 #include "Service/SoundService.h"
@@ -17,13 +18,11 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/storage/UserDefault.h"
 
 using namespace frond;
 
 namespace {
 constexpr const char* kLogosKey = "logos";
-constexpr const char* kCreateGuestKey = "createGuest";
 constexpr const char* kPictureMark = ".png";
 constexpr int kResumeDialogZ = 1000;  // above the menu's own settings panel
 }  // namespace
@@ -104,7 +103,7 @@ void StartLayer::showBg() {
 }
 
 void StartLayer::onReplace() {
-    const bool hasGuest = UserDefault::getInstance()->getIntegerForKey(kCreateGuestKey) != 0;
+    const bool hasGuest = ProfileDao::getInstance()->hasGuest();
     Layer* next = hasGuest ? static_cast<Layer*>(MainLayer::createInstance())
                            : static_cast<Layer*>(LoginLayer::createInstance());
     if (!next) {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "Data/GuestProfile.h"
 #include "Data/CountryInfo.h"
 #include "Data/CsvFileStream.h"
+#include "Data/ProfileDao.h"
 #include "Data/RobotInfo.h"
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
@@ -13,6 +13,7 @@
 #include "GameUI/Main/WinAndLoseDialog.h"
 #include "Scene/SceneManager.h"
 #include "Service/GameService.h"
+#include "Service/MatchNotifications.h"
 #include "Service/MatchSeats.h"
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
@@ -21,7 +22,6 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
@@ -46,9 +46,10 @@ std::vector<std::string> menuNames(const StartMatchRequest& r) {
 OnlineSeatRequest onlineRequest(const StartMatchRequest& r) {
     OnlineSeatRequest online;
     online.playerCount = r.players;
-    online.playerName = GuestProfile::readName();
+    ProfileDao* profile = ProfileDao::getInstance();
+    online.playerName = profile->getName();
     if (online.playerName.empty()) online.playerName = "YOU";
-    if (const int nation = GuestProfile::readNationId(); nation > 0) {
+    if (const int nation = profile->getNationId(); nation > 0) {
         if (CountryInfo* country = UserDao::getInstance()->getCountryInfoById(nation)) online.playerFlag = country->getCountryId();
     }
     online.robots = UserDao::getInstance()->getRandomRobot(r.players - 1);
@@ -198,8 +199,8 @@ GameLayer* startMatch(const StartMatchRequest& request) {
     WinAndLoseDialog::installAsResultDialog();
     GameService::getInstance()->initGameData(request.type, request.mode, screen, request.players, room, seats);
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->removeObserver(&gameOverWatcher, "game_over");
-    center->addObserver(&gameOverWatcher, onGameOver, "game_over");
+    center->removeObserver(&gameOverWatcher, notice::kGameOver);
+    center->addObserver(&gameOverWatcher, onGameOver, notice::kGameOver);
     if (request.autoplay) attachAutoPlayer(screen);
     SceneManager::getInstance()->replaceScene(screen);
     return screen;

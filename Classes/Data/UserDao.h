@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Data/BaseDao.h"
+#include "Service/MatchNotifications.h"
 #include "engine/base/RefPtr.h"
 
 class CountryInfo;
@@ -23,7 +24,7 @@ public:
     static constexpr const char* kWinNumKey = "winNum";
     static constexpr const char* kLoseNumKey = "loseNum";
     // Posted (no payload) after every stored gold change.
-    static constexpr const char* kFlushGoldNotification = "flush_gold";
+    static constexpr const char* kFlushGoldNotification = notice::kFlushGold;
 
     static UserDao* getInstance();
 

@@ -3,6 +3,7 @@
 // the Ludo filter that keeps a seat from stacking a pawn on its own colour.
 
 #include <array>
+#include <cstdint>
 
 #include "Rules/RandomSource.h"
 
@@ -16,16 +17,16 @@ namespace rules {
 int biasedRoll(int favoured, int& missCount, RandomSource& random);
 
 // Why a value was taken out of the candidates.
-enum class FilterReason {
+enum class FilterReason : std::uint8_t {
     FlyEndHasOwnPawn,  // it lands on the own fly square and the fly ends on a lone pawn of the own colour
     MoveEndHasOwnPawn, // it lands on another pawn of the own colour outside a protected square
 };
 
 // The candidates left after the Ludo filter, in order 1..6, and what was removed.
 struct FilteredValues {
-    std::array<int, 6> values{};
+    std::array<std::int8_t, 6> values{};
     int count = 0;
-    std::array<int, 6> removed{};
+    std::array<std::int8_t, 6> removed{};
     std::array<FilterReason, 6> reasons{};
     int removedCount = 0;
 };

@@ -41,7 +41,7 @@ bool Match::restore(const MatchState& state) {
     state_ = state;
     offer_ = MoveOffer{};
     if (state_.awaiting == Awaiting::Choice || state_.awaiting == Awaiting::Move) {
-        offer_ = legalMoves(state_.current, state_.lastValue);
+        computeOffer(state_.current, state_.lastValue, offer_);
     }
     rebuildOccupancy();
     return true;
@@ -86,7 +86,7 @@ void Match::giveTurn(int s) {
     if (s < 1 || s > kSeatCount) return;
     state_.current = s;
     state_.awaiting = Awaiting::Throw;
-    offer_ = MoveOffer{};
+    computeOffer(0, 0, offer_);
 }
 
 // ---- Reads ------------------------------------------------------------------------------
@@ -103,7 +103,7 @@ bool Match::ownsPawn(int s, int pawn) const {
 int Match::squareTag(int s, int position) const {
     if (position < 1 || position > pathLength()) return 0;
     if (state_.game == EM_GAME_TYPE_SNAKE) return position;
-    return ludo_->squareTag(s, position - 1);
+    return ludo_->tagAt(s, position);
 }
 
 bool Match::isAllInBase(int s) const {
@@ -137,7 +137,7 @@ PawnRef Match::capturableAt(int tag) const {
         const SeatState& data = seat(s);
         for (int i = 0; i < data.pawnCount; ++i) {
             const int p = data.positions[static_cast<std::size_t>(i)];
-            if (p > 0 && ludo_->squareTag(s, p - 1) == tag) return {s, i};
+            if (p > 0 && ludo_->tagAt(s, p) == tag) return {s, i};
         }
         return {};
     }
@@ -189,64 +189,84 @@ std::string Match::brokenInvariant() const {
 
 FilteredValues Match::filteredValues() const {
     FilteredValues out;
-    const int s = state_.current;
-    const SeatState& data = seat(s);
-    if (state_.game != EM_GAME_TYPE_LUDO) {
-        for (int v = 1; v <= 6; ++v) out.values[static_cast<std::size_t>(out.count++)] = v;
-        return out;
-    }
-    // The seat's active pawns: position and whether their square is protected.
-    std::array<int, 4> positions{};
-    std::array<bool, 4> onProtected{};
-    int active = 0;
-    for (int i = 0; i < data.pawnCount; ++i) {
-        const int p = data.positions[static_cast<std::size_t>(i)];
-        if (p <= 0 || p >= kLudoPathLength) continue;
-        positions[static_cast<std::size_t>(active)] = p;
-        onProtected[static_cast<std::size_t>(active)] = ludo_->isProtected(ludo_->squareTag(s, p - 1));
-        ++active;
-    }
-    for (int v = 1; v <= 6; ++v) {
-        bool removed = false;
-        for (int i = 0; i < active && !removed; ++i) {
-            const int t = positions[static_cast<std::size_t>(i)] + v;
-            if (t > kLudoPathLength) continue;
-            // Landing on the own fly square would fly onto a lone pawn of the own colour.
-            if (ludo_->isOwnFlySquare(s, t)) {
-                const int landing = ludo_->squareTag(s, t + kFlyLength - 1);
-                if (landing && !ludo_->isProtected(landing) && capturableAt(landing).seat == s) {
-                    out.removed[static_cast<std::size_t>(out.removedCount)] = v;
-                    out.reasons[static_cast<std::size_t>(out.removedCount++)] = FilterReason::FlyEndHasOwnPawn;
-                    removed = true;
-                    break;
-                }
-            }
-            // Landing on another pawn of the own colour outside a protected square.
-            for (int k = 0; k < active; ++k) {
-                if (k == i || positions[static_cast<std::size_t>(k)] != t || onProtected[static_cast<std::size_t>(k)]) continue;
-                out.removed[static_cast<std::size_t>(out.removedCount)] = v;
-                out.reasons[static_cast<std::size_t>(out.removedCount++)] = FilterReason::MoveEndHasOwnPawn;
-                removed = true;
-                break;
-            }
-        }
-        if (!removed) out.values[static_cast<std::size_t>(out.count++)] = v;
-    }
-    if (out.count == 0) {
-        // Every value stacks on the own colour: none is left, so draw as if none had been removed.
-        for (int v = 1; v <= 6; ++v) out.values[static_cast<std::size_t>(v - 1)] = v;
-        out.count = 6;
-    }
+    filterValues(out);
     return out;
 }
 
-int Match::randomValue(RandomSource& random, FilteredValues* filtered) {
+void Match::filterValues(FilteredValues& out) const {
+    out.count = 0;
+    out.removedCount = 0;
+    const int s = state_.current;
+    const SeatState& data = seat(s);
+    if (state_.game != EM_GAME_TYPE_LUDO) {
+        out.values = {1, 2, 3, 4, 5, 6};
+        out.count = 6;
+        return;
+    }
+    // The seat's active pawns, and the positions where one of them stands on an unprotected square.
+    std::array<int, 4> positions{};
+    int active = 0;
+    std::uint64_t ownUnprotected = 0;
+    for (int i = 0; i < data.pawnCount; ++i) {
+        const int p = data.positions[static_cast<std::size_t>(i)];
+        if (p <= 0 || p >= kLudoPathLength) continue;
+        positions[static_cast<std::size_t>(active++)] = p;
+        if (!ludo_->isProtectedAt(s, p)) ownUnprotected |= std::uint64_t{1} << p;
+    }
+    // Own fly squares whose fly would end on a lone pawn of the own colour.
+    std::uint64_t badFlies = 0;
+    for (std::uint64_t flies = ludo_->ownFlyPositions(s); flies; flies &= flies - 1) {
+        const int f = __builtin_ctzll(flies);
+        if (!ludo_->isProtectedAt(s, f + kFlyLength) && capturableAt(ludo_->tagAt(s, f + kFlyLength)).seat == s) {
+            badFlies |= std::uint64_t{1} << f;
+        }
+    }
+    // Bit v of a pawn's masks: the value v lands it on a bad fly square, or on an own pawn.
+    std::array<unsigned, 4> flyHits{};
+    std::array<unsigned, 4> stackHits{};
+    unsigned anyHit = 0;
+    for (int i = 0; i < active; ++i) {
+        const int p = positions[static_cast<std::size_t>(i)];
+        flyHits[static_cast<std::size_t>(i)] = static_cast<unsigned>((badFlies >> p) & 0x7E);
+        stackHits[static_cast<std::size_t>(i)] = static_cast<unsigned>((ownUnprotected >> p) & 0x7E);
+        anyHit |= flyHits[static_cast<std::size_t>(i)] | stackHits[static_cast<std::size_t>(i)];
+    }
+    if (anyHit == 0) {
+        out.values = {1, 2, 3, 4, 5, 6};
+        out.count = 6;
+        return;
+    }
+    for (int v = 1; v <= 6; ++v) {
+        const unsigned bit = 1u << v;
+        if (!(anyHit & bit)) {
+            out.values[static_cast<std::size_t>(out.count++)] = static_cast<std::int8_t>(v);
+            continue;
+        }
+        // The first pawn that hits says why; for one pawn the fly is looked at first.
+        for (int i = 0; i < active; ++i) {
+            const bool fly = flyHits[static_cast<std::size_t>(i)] & bit;
+            if (!fly && !(stackHits[static_cast<std::size_t>(i)] & bit)) continue;
+            out.removed[static_cast<std::size_t>(out.removedCount)] = static_cast<std::int8_t>(v);
+            out.reasons[static_cast<std::size_t>(out.removedCount++)] =
+                fly ? FilterReason::FlyEndHasOwnPawn : FilterReason::MoveEndHasOwnPawn;
+            break;
+        }
+    }
+    if (out.count == 0) {
+        // Every value stacks on the own colour: none is left, so draw as if none had been removed.
+        out.values = {1, 2, 3, 4, 5, 6};
+        out.count = 6;
+    }
+}
+
+int Match::drawValue(RandomSource& random, FilteredValues* filtered) {
     const int s = state_.current;
     if (isAllInBase(s)) {
         return biasedRoll(state_.game == EM_GAME_TYPE_LUDO ? 6 : 1, seatState(s).missCount, random);
     }
-    const FilteredValues values = filteredValues();
-    if (filtered) *filtered = values;
+    FilteredValues local;
+    FilteredValues& values = filtered ? *filtered : local;
+    filterValues(values);
     return values.values[static_cast<std::size_t>(random.uniformInt(0, values.count - 1))];
 }
 
@@ -256,7 +276,7 @@ int Match::throwDie(int forced, RandomSource& random, FilteredValues* filtered) 
         state_.lastValue = 0;
         return 0;
     }
-    state_.lastValue = forced != 0 ? forced : randomValue(random, filtered);
+    state_.lastValue = forced != 0 ? forced : drawValue(random, filtered);
     state_.awaiting = Awaiting::Roll;
     if (listener_) listener_->onThrow(state_.current, state_.lastValue, forced != 0);
     return state_.lastValue;
@@ -266,13 +286,21 @@ int Match::throwDie(int forced, RandomSource& random, FilteredValues* filtered) 
 
 MoveOffer Match::legalMoves(int s, int value) const {
     MoveOffer out;
-    if (s < 1 || s > kSeatCount) return out;
+    computeOffer(s, value, out);
+    return out;
+}
+
+void Match::computeOffer(int s, int value, MoveOffer& out) const {
+    out.count = 0;
+    out.forcedPawn = -1;
+    out.passed = false;
+    if (s < 1 || s > kSeatCount) return;
     const SeatState& data = seat(s);
-    if (!data.inPlay) return out;
+    if (!data.inPlay) return;
     if (state_.game == EM_GAME_TYPE_SNAKE) {
         const int c = data.positions[0];
         if (data.pawnCount > 0 && c + value <= kSnakePathLength && (c > 0 || value == 1)) out.forcedPawn = 0;
-        return out;
+        return;
     }
     const int length = kLudoPathLength;
     // First look: pawns on the ring (more than six from home), and with a 6 the pawns in base.
@@ -292,21 +320,20 @@ MoveOffer Match::legalMoves(int s, int value) const {
         if (r > 6) continue;
         if (firstLook == 0 && r == value) {
             out.forcedPawn = i;
-            return out;
+            return;
         }
         if (r >= value) out.pawns[static_cast<std::size_t>(out.count++)] = {i, false};
     }
     // One movable pawn moves by itself, unless a 6 could also bring a pawn out of base.
     if (out.count == 1 && (value != 6 || !hasPawnInBase(s))) out.forcedPawn = out.pawns[0].pawn;
-    return out;
 }
 
 const MoveOffer& Match::offerMoves() {
     if (state_.awaiting != Awaiting::Roll) {
-        offer_ = MoveOffer{};
+        computeOffer(0, 0, offer_);
         return offer_;
     }
-    offer_ = legalMoves(state_.current, state_.lastValue);
+    computeOffer(state_.current, state_.lastValue, offer_);
     if (offer_.forcedPawn >= 0) {
         state_.awaiting = Awaiting::Move;
     } else if (offer_.count > 0) {
@@ -356,7 +383,7 @@ MatchEvent Match::passTurn() {
         if (!next.inPlay || next.finished) continue;
         state_.current = s;
         state_.awaiting = Awaiting::Throw;
-        pass.seat = s;
+        pass.seat = static_cast<std::int16_t>(s);
         return pass;
     }
     state_.awaiting = Awaiting::Nothing;  // no seat left to play
@@ -378,15 +405,12 @@ bool Match::capture(int tag, int s, bool grantsThrow, CaptureSite site) {
     int& p = seatState(victim.seat).positions[static_cast<std::size_t>(victim.pawn)];
     leave(victim.seat, p);
     p = 0;
-    MatchEvent event;
-    event.kind = EventKind::Capture;
-    event.seat = s;
-    event.square = tag;
-    event.victimSeat = victim.seat;
-    event.victimPawn = victim.pawn;
+    MatchEvent& event = pushEvent(EventKind::Capture, s, -1, 0);
+    event.square = static_cast<std::int16_t>(tag);
+    event.victimSeat = static_cast<std::int16_t>(victim.seat);
+    event.victimPawn = static_cast<std::int16_t>(victim.pawn);
     event.site = site;
     event.grantsThrow = grantsThrow;
-    events_.push_back(event);
     return true;
 }
 
@@ -398,7 +422,7 @@ const MoveEvents& Match::move(int pawn) {
                                      [pawn](const MoveOffer::Offered& o) { return o.pawn == pawn; });
     const bool forced = state_.awaiting == Awaiting::Move && offer_.forcedPawn == pawn;
     if ((!offered && !forced) || !ownsPawn(s, pawn)) return events_;
-    offer_ = MoveOffer{};
+    computeOffer(0, 0, offer_);
     if (state_.game == EM_GAME_TYPE_SNAKE) {
         moveSnake(s, pawn);
     } else {
@@ -408,16 +432,15 @@ const MoveEvents& Match::move(int pawn) {
     return events_;
 }
 
-namespace {
-MatchEvent pawnEvent(EventKind kind, int seat, int pawn, int position) {
-    MatchEvent event;
+MatchEvent& Match::pushEvent(EventKind kind, int seat, int pawn, int position) {
+    // Built in place: copying a freshly written small-field event stalls on the copy.
+    MatchEvent& event = events_.emplace_back();
     event.kind = kind;
-    event.seat = seat;
-    event.pawn = pawn;
-    event.position = position;
+    event.seat = static_cast<std::int16_t>(seat);
+    event.pawn = static_cast<std::int16_t>(pawn);
+    event.position = static_cast<std::int16_t>(position);
     return event;
 }
-}  // namespace
 
 void Match::moveLudo(int s, int pawn) {
     int& p = seatState(s).positions[static_cast<std::size_t>(pawn)];
@@ -425,16 +448,12 @@ void Match::moveLudo(int s, int pawn) {
     const int from = p;
     const int target = from == 0 ? 1 : from + value;  // leaving base is one hop onto the start square
     if (from > 0) leave(s, from);
-    MatchEvent start = pawnEvent(EventKind::Start, s, pawn, target);
-    start.from = from;
-    events_.push_back(start);
+    pushEvent(EventKind::Start, s, pawn, target).from = static_cast<std::int16_t>(from);
     if (target == kLudoPathLength) {
         reachHome(s);
-        MatchEvent home = pawnEvent(EventKind::Home, s, pawn, target);
-        home.seatFinished = seat(s).finished;
-        events_.push_back(home);
+        pushEvent(EventKind::Home, s, pawn, target).seatFinished = seat(s).finished;
     }
-    for (int i = from + 1; i <= target; ++i) events_.push_back(pawnEvent(EventKind::Hop, s, pawn, i));
+    for (int i = from + 1; i <= target; ++i) pushEvent(EventKind::Hop, s, pawn, i);
     p = target;
 
     if (capture(squareTag(s, target), s, true, CaptureSite::Landing)) {
@@ -444,9 +463,7 @@ void Match::moveLudo(int s, int pawn) {
     const int middle = ludo_->flyMiddleTag(s);
     const int landing = ludo_->squareTag(s, target + kFlyLength - 1);
     if (ludo_->isOwnFlySquare(s, target) && middle && landing) {
-        MatchEvent fly = pawnEvent(EventKind::Fly, s, pawn, target + kFlyLength);
-        fly.square = middle;
-        events_.push_back(fly);
+        pushEvent(EventKind::Fly, s, pawn, target + kFlyLength).square = static_cast<std::int16_t>(middle);
         const bool middleBeat = capture(middle, s, true, CaptureSite::FlyMiddle);
         p = target + kFlyLength;
         // When the middle capture already brings the next throw, a second captured pawn does not.
@@ -466,21 +483,17 @@ void Match::moveSnake(int s, int pawn) {
     const int from = p;
     const int target = from == 0 ? 1 : from + state_.lastValue;
     if (from > 0) leave(s, from);
-    MatchEvent start = pawnEvent(EventKind::Start, s, pawn, target);
-    start.from = from;
-    events_.push_back(start);
+    pushEvent(EventKind::Start, s, pawn, target).from = static_cast<std::int16_t>(from);
     if (target == kSnakePathLength) {
         reachHome(s);
-        MatchEvent home = pawnEvent(EventKind::Home, s, pawn, target);
-        home.seatFinished = seat(s).finished;
-        events_.push_back(home);
+        pushEvent(EventKind::Home, s, pawn, target).seatFinished = seat(s).finished;
     }
-    for (int i = from + 1; i <= target; ++i) events_.push_back(pawnEvent(EventKind::Hop, s, pawn, i));
+    for (int i = from + 1; i <= target; ++i) pushEvent(EventKind::Hop, s, pawn, i);
     p = target;
     // A climb or slide is never followed by another one.
     const int jump = snake_->jumpTarget(target);
     if (jump >= 1 && jump <= kSnakePathLength) {
-        events_.push_back(pawnEvent(jump > target ? EventKind::Climb : EventKind::Slide, s, pawn, jump));
+        pushEvent(jump > target ? EventKind::Climb : EventKind::Slide, s, pawn, jump);
         p = jump;
     }
     endMove(s, pawn, false, false);
@@ -489,22 +502,17 @@ void Match::moveSnake(int s, int pawn) {
 void Match::endMove(int s, int pawn, bool throwAgain, bool afterCapture) {
     const int p = position(s, pawn);
     rest(s, p);
-    MatchEvent restEvent = pawnEvent(EventKind::Rest, s, pawn, p);
-    restEvent.square = squareTag(s, p);
-    events_.push_back(restEvent);
+    pushEvent(EventKind::Rest, s, pawn, p).square = static_cast<std::int16_t>(squareTag(s, p));
     if (seat(s).finished) {
-        MatchEvent finish = pawnEvent(EventKind::Finish, s, pawn, p);
-        finish.place = static_cast<int>(std::find(state_.finishingOrder.begin(), state_.finishingOrder.end(), s) -
-                                        state_.finishingOrder.begin()) + 1;
+        MatchEvent& finish = pushEvent(EventKind::Finish, s, pawn, p);
+        finish.place = static_cast<std::int16_t>(
+            std::find(state_.finishingOrder.begin(), state_.finishingOrder.end(), s) - state_.finishingOrder.begin() + 1);
         finish.decided = isDecided();
-        events_.push_back(finish);
         // The match goes on among the others: the finished seat hands the turn on.
         if (!finish.decided) throwAgain = false;
     }
     if (throwAgain) {
-        MatchEvent again = pawnEvent(EventKind::ThrowAgain, s, -1, 0);
-        again.afterCapture = afterCapture;
-        events_.push_back(again);
+        pushEvent(EventKind::ThrowAgain, s, -1, 0).afterCapture = afterCapture;
         state_.awaiting = Awaiting::Throw;
         return;
     }

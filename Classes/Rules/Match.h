@@ -104,6 +104,9 @@ public:
     // no pawn is on the track). 0 when the match is decided or no throw is awaited. `filtered`
     // receives what the filter removed (for the log).
     int throwDie(int forced, RandomSource& random, FilteredValues* filtered = nullptr);
+    // A random value for the current seat as throwDie draws it, without taking the throw
+    // (the seat's miss count still follows a biased roll).
+    int drawValue(RandomSource& random, FilteredValues* filtered = nullptr);
 
     // ---- Moves --------------------------------------------------------------------------
     // What `value` lets `seat` move, without changing anything.
@@ -123,11 +126,14 @@ public:
 private:
     SeatState& seatState(int seat) { return state_.seats[static_cast<std::size_t>(seat - 1)]; }
     bool ownsPawn(int seat, int pawn) const;
-    int randomValue(RandomSource& random, FilteredValues* filtered);
     void rest(int seat, int position);
     void leave(int seat, int position);
     void reachHome(int seat);
     bool capture(int tag, int seat, bool grantsThrow, CaptureSite site);
+    MatchEvent& pushEvent(EventKind kind, int seat, int pawn, int position);
+    void filterValues(FilteredValues& out) const;
+    // Fills `out` in place (seat 0: an empty offer).
+    void computeOffer(int seat, int value, MoveOffer& out) const;
     void moveLudo(int seat, int pawn);
     void moveSnake(int seat, int pawn);
     void endMove(int seat, int pawn, bool throwAgain, bool afterCapture);

@@ -25,22 +25,23 @@ enum class EventKind : std::uint8_t {
 // Where a capture happened.
 enum class CaptureSite : std::uint8_t { Landing, FlyMiddle, FlyLanding };
 
+// Small fields: a long simulation makes millions of these.
 struct MatchEvent {
     EventKind kind = EventKind::Start;
-    int seat = 0;          // the moving seat (Pass: the seat that gets the turn)
-    int pawn = -1;         // pawn index 0..3 within the seat
-    int from = 0;          // Start: where the move starts
-    int position = 0;      // see EventKind
-    int square = 0;        // board square tag (Capture, Fly, Rest)
-    int victimSeat = 0;    // Capture
-    int victimPawn = -1;   // Capture
     CaptureSite site = CaptureSite::Landing;
-    bool grantsThrow = false;  // Capture: this pawn's return brings the captor's next throw
-    bool seatFinished = false; // Home
-    bool afterCapture = false; // ThrowAgain
-    int place = 0;         // Finish
-    bool decided = false;  // Finish
-    int steps = 0;         // Pass: seats looked at (each clears the turn marks once)
+    bool grantsThrow = false;   // Capture: this pawn's return brings the captor's next throw
+    bool seatFinished = false;  // Home
+    bool afterCapture = false;  // ThrowAgain
+    bool decided = false;       // Finish
+    std::int16_t seat = 0;      // the moving seat (Pass: the seat that gets the turn)
+    std::int16_t pawn = -1;     // pawn index 0..3 within the seat
+    std::int16_t from = 0;      // Start: where the move starts
+    std::int16_t position = 0;  // see EventKind
+    std::int16_t square = 0;    // board square tag (Capture, Fly, Rest)
+    std::int16_t victimSeat = 0;   // Capture
+    std::int16_t victimPawn = -1;  // Capture
+    std::int16_t place = 0;     // Finish
+    std::int16_t steps = 0;     // Pass: seats looked at (each clears the turn marks once)
 };
 
 using MoveEvents = std::vector<MatchEvent>;

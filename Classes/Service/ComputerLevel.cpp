@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Rules/EasyStrategy.h"
+#include "Rules/LookaheadStrategy.h"
 #include "engine/storage/UserDefault.h"
 
 namespace computer_level {
@@ -42,34 +44,12 @@ ComputerLevel next(ComputerLevel level) {
     }
 }
 
-std::size_t pickEasy(const std::vector<Candidate>& candidates, std::uint32_t salt) {
-    // Weights in tenths: an ordinary move 10, the rearmost pawn 30, leaving the base 14,
-    // a capture 1 (the easy player looks away from the other seats' pawns).
-    int rearmost = -1;
-    for (const Candidate& c : candidates) {
-        if (c.from > 0 && (rearmost < 0 || c.from < rearmost)) rearmost = c.from;
+const rules::MoveStrategy& strategy(ComputerLevel level) {
+    switch (level) {
+        case ComputerLevel::Easy: return rules::easyStrategy();
+        case ComputerLevel::Hard: return rules::hardStrategy();
+        default: return rules::normalStrategy();
     }
-    std::vector<int> weights;
-    int total = 0;
-    for (const Candidate& c : candidates) {
-        int w = 10;
-        if (c.captures) w = 1;
-        else if (c.from == 0) w = 14;
-        else if (c.from == rearmost) w = 30;
-        weights.push_back(w);
-        total += w;
-    }
-    // A small mixing hash of the salt: the same board and throw give the same pick.
-    std::uint32_t h = salt * 0x9E3779B1u;
-    h ^= h >> 15;
-    h *= 0x85EBCA77u;
-    h ^= h >> 13;
-    int ticket = static_cast<int>(h % static_cast<std::uint32_t>(total));
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        if (ticket < weights[i]) return i;
-        ticket -= weights[i];
-    }
-    return weights.size() - 1;
 }
 
 }  // namespace computer_level

@@ -5,9 +5,11 @@
 // The level is stored under "computerLevel" (0 easy, 1 normal, 2 hard; normal
 // when absent or unreadable).
 
-#include <cstdint>
 #include <string>
-#include <vector>
+
+namespace rules {
+class MoveStrategy;
+}
 
 enum class ComputerLevel { Easy = 0, Normal = 1, Hard = 2 };
 
@@ -22,16 +24,7 @@ const char* name(ComputerLevel level);  // "easy", "normal", "hard"
 bool parse(const std::string& text, ComputerLevel& level);
 ComputerLevel next(ComputerLevel level);  // easy -> normal -> hard -> easy
 
-// One candidate of a choice, as the easy player weighs it.
-struct Candidate {
-    int from = 0;          // path position before the move (0: in base)
-    int to = 0;            // path position after the walk
-    bool captures = false;
-};
-
-// Index into `candidates` (non-empty) by the easy preference: the rearmost pawn is
-// favoured, leaving the base a little, a capture rarely. `salt` makes the draw
-// repeatable without touching the match's random stream.
-std::size_t pickEasy(const std::vector<Candidate>& candidates, std::uint32_t salt);
+// The rules core's strategy of a level (normal: the score table).
+const rules::MoveStrategy& strategy(ComputerLevel level);
 
 }  // namespace computer_level

@@ -63,6 +63,7 @@ void GameService::decideResult(Ref* event) {
         openResult(won, true, 1, false);
         return;
     }
+    const int overPlayerNum = getOverPlayerNum();
     if (overPlayerNum == 1) {
         // First place is booked now but shown only when the match ends.
         if (won) openResult(true, true, 1, true);

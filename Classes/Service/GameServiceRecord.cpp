@@ -1,5 +1,5 @@
-// GameService: the journal's fingerprint, the computer levels other than normal,
-// and saving and restoring a match at its turn boundary.
+// GameService: the journal's fingerprint, the scripted choices of a replay, and
+// saving and restoring a match at its turn boundary.
 
 #include <algorithm>
 #include <sstream>
@@ -31,34 +31,11 @@ std::uint32_t GameService::boardDigest() const {
     return h;
 }
 
-void GameService::setSeatLevel(int seat, ComputerLevel level) {
-    if (seat >= 1 && seat <= 4) seatLevels[static_cast<std::size_t>(seat)] = level;
-}
-
-ComputerLevel GameService::getSeatLevel(int seat) const {
-    return seat >= 1 && seat <= 4 ? seatLevels[static_cast<std::size_t>(seat)] : ComputerLevel::Normal;
-}
-
-PlayerBase* GameService::pickLevelMove(ComputerLevel level) {
-    if (movableCells.empty()) return nullptr;
-    if (script) {
-        const int number = script->nextChoice(curPlayerNum);
-        for (PlayerBase* pawn : movableCells) {
-            if (pawn->getCellNum() == number) return pawn;
-        }
-        return nullptr;
+PlayerBase* GameService::pickScriptedMove() {
+    const int number = script->nextChoice(curPlayerNum);
+    for (PlayerBase* pawn : movableCells) {
+        if (pawn->getCellNum() == number) return pawn;
     }
-    if (level == ComputerLevel::Easy) {
-        std::vector<computer_level::Candidate> candidates;
-        for (PlayerBase* pawn : movableCells) {
-            const int c = pawn->getCurIndex();
-            candidates.push_back({c, c == 0 ? 1 : c + point, isBeatEnable(pawn, point)});
-        }
-        const std::uint32_t salt = boardDigest() ^ static_cast<std::uint32_t>(journal.steps().size() << 3) ^
-                                   static_cast<std::uint32_t>(point);
-        return movableCells[computer_level::pickEasy(candidates, salt)];
-    }
-    // FIXME: hard plays each candidate out on the rules core; until the core is in, it plays normal.
     return nullptr;
 }
 
@@ -69,8 +46,14 @@ MatchSnapshot GameService::captureSnapshot() const {
     s.type = gameType;
     s.mode = gameMode;
     s.playerCount = playerCount;
+    s.snakeMap = gameType == EM_GAME_TYPE_SNAKE && gameLayer ? gameLayer->getSnakeMapNumber() : 0;
     s.curPlayerNum = curPlayerNum;
-    s.overPlayerNum = overPlayerNum;
+    s.overPlayerNum = getOverPlayerNum();
+    if (rules_) {
+        for (int i = 0; i < rules_->state().finishedCount; ++i) {
+            s.finishingOrder.push_back(rules_->state().finishingOrder[static_cast<std::size_t>(i)]);
+        }
+    }
     if (roomInfo) {
         s.roomPlayerCount = roomInfo->getPlayerCount();
         s.roomIndex = roomInfo->getIndex();
@@ -89,7 +72,7 @@ MatchSnapshot GameService::captureSnapshot() const {
         out.ballIndex = data->getBallIndex();
         out.overNum = data->getOverNum();
         out.isOver = data->getIsOver();
-        out.goFalseNum = data->getGoFalseNum();
+        out.goFalseNum = rules_ ? rules_->seat(seat).missCount : data->getGoFalseNum();
         for (int i = 0; i < data->getPlayerCellNum(); ++i) out.pawns.push_back(data->getPlayerCell(i)->getCurIndex());
     }
     s.journal = journal.steps();
@@ -101,12 +84,12 @@ MatchSnapshot GameService::captureSnapshot() const {
 
 bool GameService::restoreSnapshot(const MatchSnapshot& s, GameScreen* layer, RoomInfo* room,
                                   std::map<int, PlayerData*> seats) {
+    if (s.type == EM_GAME_TYPE_SNAKE && layer) layer->setNextSnakeMap(s.snakeMap);
     restoring = true;
     initGameData(s.type, s.mode, layer, s.playerCount, room, std::move(seats));
     restoring = false;
     if (!isRunning) return false;
 
-    const int length = getPathLength();
     for (int seat = 1; seat <= 4; ++seat) {
         const SeatSnapshot& in = s.seats[static_cast<std::size_t>(seat - 1)];
         PlayerData* data = getPlayerData(seat);
@@ -117,29 +100,25 @@ bool GameService::restoreSnapshot(const MatchSnapshot& s, GameScreen* layer, Roo
             clear();
             return false;
         }
-        data->setOverNum(in.overNum);
-        data->setIsOver(in.isOver);
-        data->setGoFalseNum(in.goFalseNum);
-        for (int i = 0; i < data->getPlayerCellNum(); ++i) {
-            const int position = in.pawns[static_cast<std::size_t>(i)];
-            if (position == 0) continue;
-            PlayerBase* pawn = data->getPlayerCell(i);
-            GridCell* square = pathSquare(seat, position - 1);
-            if (!square) {
-                clear();
-                return false;
-            }
-            pawn->setCurIndex(position);
-            pawn->setTargetIndex(position);
-            pawn->setIsOver(position == length ? 1 : 0);
-            pawn->setIsActive(position == length ? 0 : 1);
-            pawn->setGridCell(square);
-            pawn->setPosition(square->getGridPosition());
-            square->addPlayerCell(pawn);
-        }
+        for (int i = 0; i < data->getPlayerCellNum(); ++i) placePawn(data->getPlayerCell(i), in.pawns[static_cast<std::size_t>(i)]);
+    }
+    // The rest of the rules' state: misses, the finishing order, whose throw it is.
+    rules::MatchState state = rules_->state();
+    for (int seat = 1; seat <= 4; ++seat) {
+        rules::SeatState& out = state.seats[static_cast<std::size_t>(seat - 1)];
+        out.missCount = s.seats[static_cast<std::size_t>(seat - 1)].goFalseNum;
+        if (PlayerData* data = getPlayerData(seat)) data->setGoFalseNum(out.missCount);
+    }
+    state.finishingOrder = {};
+    state.finishedCount = 0;
+    for (int seat : s.finishingOrder) state.finishingOrder[static_cast<std::size_t>(state.finishedCount++)] = seat;
+    state.current = s.curPlayerNum;
+    state.awaiting = rules::Awaiting::Throw;
+    if (!rules_->restore(state)) {
+        clear();
+        return false;
     }
     curPlayerNum = s.curPlayerNum;
-    overPlayerNum = s.overPlayerNum;
     journal.restore(s.journal);
     std::istringstream engineState(s.randomState);
     engineState >> random::engine();

@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
-#include "Data/GuestProfile.h"
 #include "Data/BackgroundDao.h"
 #include "Data/BackgroundData.h"
 #include "Data/BallData.h"
+#include "Data/ProfileDao.h"
 #include "Data/RobotInfo.h"
 #include "Service/PlayerData.h"
 #include "engine/base/Random.h"
-#include "engine/storage/UserDefault.h"
 
 using namespace frond;
 
@@ -28,7 +27,7 @@ SeatProfile readSeatProfile() {
         profile.ballIndex = equipped->getIndex();
         profile.equippedBallId = equipped->getId();
     }
-    profile.head = GuestProfile::readHead();
+    profile.head = ProfileDao::getInstance()->getHead();
     if (profile.head.empty()) profile.head = kDefaultHead;
     return profile;
 }

@@ -33,8 +33,10 @@ struct MatchSnapshot {
     EM_GAME_TYPE type = EM_GAME_TYPE_LUDO;
     EM_GAME_MODE mode = EM_GAME_MODE_VS_AI;
     int playerCount = 2;
+    int snakeMap = 0;  // Snakes and Ladders: the map 1..6
     int curPlayerNum = 1;
     int overPlayerNum = 0;
+    std::vector<int> finishingOrder;  // seats that have finished, in order
     // The online room (its player count and stake level) and the fee paid to enter it; 0 without a room.
     int roomPlayerCount = 0;
     int roomIndex = 0;

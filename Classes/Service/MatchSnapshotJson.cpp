@@ -177,8 +177,13 @@ std::string snapshotToJson(const MatchSnapshot& s) {
     out.Key("game"); out.String(gameName(s.type));
     out.Key("mode"); out.String(modeName(s.mode));
     out.Key("playerCount"); out.Int(s.playerCount);
+    out.Key("snakeMap"); out.Int(s.snakeMap);
     out.Key("curPlayerNum"); out.Int(s.curPlayerNum);
     out.Key("overPlayerNum"); out.Int(s.overPlayerNum);
+    out.Key("finishingOrder");
+    out.StartArray();
+    for (int seat : s.finishingOrder) out.Int(seat);
+    out.EndArray();
     out.Key("roomPlayerCount"); out.Int(s.roomPlayerCount);
     out.Key("roomIndex"); out.Int(s.roomIndex);
     out.Key("feePaid"); out.Int(s.feePaid);
@@ -207,12 +212,26 @@ bool snapshotFromJson(const std::string& text, MatchSnapshot& s, std::string& er
         return false;
     }
     if (!readGameAndMode(doc, s.type, s.mode, error) || !readInt(doc, "playerCount", 2, 4, s.playerCount, error) ||
+        !readInt(doc, "snakeMap", s.type == EM_GAME_TYPE_SNAKE ? 1 : 0, 6, s.snakeMap, error) ||
         !readInt(doc, "curPlayerNum", 1, 4, s.curPlayerNum, error) ||
         !readInt(doc, "overPlayerNum", 0, 3, s.overPlayerNum, error) ||
         !readInt(doc, "roomPlayerCount", 0, 4, s.roomPlayerCount, error) ||
         !readInt(doc, "roomIndex", 0, 1000, s.roomIndex, error) ||
         !readInt(doc, "feePaid", 0, 1000000000, s.feePaid, error)) {
         return false;
+    }
+    if (!doc.HasMember("finishingOrder") || !doc["finishingOrder"].IsArray() ||
+        static_cast<int>(doc["finishingOrder"].Size()) != s.overPlayerNum) {
+        error = "\"finishingOrder\" is not a list of the finished seats";
+        return false;
+    }
+    s.finishingOrder.clear();
+    for (const rapidjson::Value& seat : doc["finishingOrder"].GetArray()) {
+        if (!seat.IsInt() || seat.GetInt() < 1 || seat.GetInt() > 4) {
+            error = "\"finishingOrder\" holds a seat outside 1..4";
+            return false;
+        }
+        s.finishingOrder.push_back(seat.GetInt());
     }
     if (!doc.HasMember("seats") || !doc["seats"].IsArray() || doc["seats"].Size() != 4) {
         error = "\"seats\" is not a list of 4 seats";

@@ -45,6 +45,7 @@ ReplayRecord recordFinishedMatch(const GameService& game, std::optional<std::uin
     r.type = s.type;
     r.mode = s.mode;
     r.playerCount = s.playerCount;
+    r.snakeMap = s.snakeMap;
     r.roomIndex = s.roomIndex;
     r.seats = s.seats;
     for (SeatSnapshot& seat : r.seats) {
@@ -81,6 +82,7 @@ std::string replayToJson(const ReplayRecord& r) {
     out.Key("game"); out.String(match_json::gameName(r.type));
     out.Key("mode"); out.String(match_json::modeName(r.mode));
     out.Key("playerCount"); out.Int(r.playerCount);
+    out.Key("snakeMap"); out.Int(r.snakeMap);
     out.Key("roomIndex"); out.Int(r.roomIndex);
     out.Key("seats");
     out.StartArray();
@@ -117,6 +119,13 @@ bool replayFromJson(const std::string& text, ReplayRecord& r, std::string& error
         return false;
     }
     r.playerCount = doc["playerCount"].GetInt();
+    const int lowestMap = r.type == EM_GAME_TYPE_SNAKE ? 1 : 0;
+    if (!doc.HasMember("snakeMap") || !doc["snakeMap"].IsInt() || doc["snakeMap"].GetInt() < lowestMap ||
+        doc["snakeMap"].GetInt() > 6) {
+        error = "\"snakeMap\" is not a map number";
+        return false;
+    }
+    r.snakeMap = doc["snakeMap"].GetInt();
     if (!doc.HasMember("roomIndex") || !doc["roomIndex"].IsInt() || doc["roomIndex"].GetInt() < 0) {
         error = "\"roomIndex\" is not a whole number from 0";
         return false;

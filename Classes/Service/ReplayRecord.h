@@ -27,6 +27,7 @@ struct ReplayRecord {
     EM_GAME_TYPE type = EM_GAME_TYPE_LUDO;
     EM_GAME_MODE mode = EM_GAME_MODE_VS_AI;
     int playerCount = 2;
+    int snakeMap = 0;   // Snakes and Ladders: the map 1..6
     int roomIndex = 0;  // online stake level, 0 without a room
     std::array<SeatSnapshot, 4> seats;  // who sat where (no progress)
     std::vector<JournalStep> steps;

@@ -138,6 +138,7 @@ int runReplayHeadless(const std::string& path) {
     GameService* game = GameService::getInstance();
     ReplayPlayer player(record);
     game->setScript(&player);
+    screen->setNextSnakeMap(record.snakeMap);
     game->initGameData(record.type, record.mode, screen.get(), record.playerCount, nullptr, buildReplaySeats(record));
     long frames = 0;
     while (game->getIsRunning() && !game->isResultShown() && !player.failed()) {

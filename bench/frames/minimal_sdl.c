@@ -1,7 +1,9 @@
 /* The yardstick of the frame benchmarks: the least an SDL2 program does to show a
  * phone-shaped screen. It opens the window the game opens (720 x 1280 scaled to fit
- * the desktop, the accelerated renderer with vsync asked for), clears it, presents
- * one frame, and then either exits or waits for events for a number of seconds.
+ * the desktop, the accelerated renderer with vsync asked for), draws one frame the
+ * way the game draws (a blended texture copied straight and turned, and textured
+ * triangles, so the GL driver builds the same kinds of shaders), presents it, and
+ * then either exits or waits for events for a number of seconds.
  *
  *   minimal_sdl                 window, one frame, exit
  *   minimal_sdl --idle SECONDS  window, one frame, then wait for events that long
@@ -11,6 +13,27 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+/* A frame with the kinds of drawing the game does. */
+static void drawFrame(SDL_Renderer* renderer) {
+    static Uint32 pixels[64 * 64];
+    for (int i = 0; i < 64 * 64; ++i) pixels[i] = 0x80000000u | (Uint32)(i * 2654435761u >> 8);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
+    SDL_UpdateTexture(texture, NULL, pixels, 64 * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect straight = {40, 40, 256, 256};
+    SDL_RenderCopy(renderer, texture, NULL, &straight);
+    const SDL_Rect turned = {360, 360, 256, 256};
+    SDL_RenderCopyEx(renderer, texture, NULL, &turned, 30.0, NULL, SDL_FLIP_NONE);
+    const SDL_Vertex triangle[3] = {{{100, 900}, {255, 255, 255, 200}, {0, 0}},
+                                    {{600, 900}, {255, 200, 100, 255}, {1, 0}},
+                                    {{350, 1200}, {100, 200, 255, 255}, {0.5f, 1}}};
+    SDL_RenderGeometry(renderer, texture, triangle, 3, NULL, 0);
+    SDL_RenderPresent(renderer);
+    SDL_DestroyTexture(texture);
+}
 
 static int windowed(double idleSeconds) {
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
@@ -31,9 +54,7 @@ static int windowed(double idleSeconds) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     SDL_RenderSetLogicalSize(renderer, 720, 1280);
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    drawFrame(renderer);
     const Uint64 end = SDL_GetTicks64() + (Uint64)(idleSeconds * 1000);
     int quit = 0;
     while (!quit && SDL_GetTicks64() < end) {
@@ -58,9 +79,7 @@ static int headless(void) {
         fprintf(stderr, "minimal_sdl: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    drawFrame(renderer);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     SDL_Quit();

@@ -7,6 +7,7 @@
 
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
 
 namespace frond {
 
@@ -137,6 +138,9 @@ void readDisplayKeys(const Value& keys, float duration, const std::string& where
             return;
         }
         DisplayKey key{k["frame"].GetFloat(), k["value"].GetString()};
+        if (!key.display.empty() && !FileUtils::isAssetRelativeName(key.display)) {
+            return p.fail(at, "the picture name leaves the asset folder");
+        }
         if (key.frame < 0 || key.frame > duration) p.fail(at, "frame outside the movement");
         if (!out.empty() && key.frame <= out.back().frame) p.fail(at, "frames must rise");
         out.push_back(key);
@@ -251,6 +255,9 @@ void readArmature(const Value& a, const std::string& where, Parse& p, ArmatureDa
         if (auto it = b.FindMember("display"); it != b.MemberEnd()) {
             if (!it->value.IsString()) return p.fail(boneAt, "\"display\" must be a picture name");
             bone.display = it->value.GetString();
+            if (!bone.display.empty() && !FileUtils::isAssetRelativeName(bone.display)) {
+                return p.fail(boneAt, "\"display\" names a picture outside the asset folder");
+            }
         }
         readPose(b, bone.pose, boneAt, p);
         if (p.failed()) return;

@@ -6,6 +6,7 @@
 
 #include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
 
 namespace frond {
 
@@ -146,6 +147,9 @@ std::optional<ParticleConfig> parseParticleConfig(const std::string& text, const
     r.number("endSpin", c.endSpin, -kBig, kBig);
     r.number("endSpinVariance", c.endSpinVariance, 0, kBig);
     r.text("texture", c.texture);
+    if (error.empty() && !c.texture.empty() && !FileUtils::isAssetRelativeName(c.texture)) {
+        error = "\"texture\" names a picture outside the asset folder";
+    }
     std::string blend = "alpha", positionType = "free";
     r.text("blend", blend);
     r.text("positionType", positionType);

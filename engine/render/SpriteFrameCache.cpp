@@ -86,6 +86,9 @@ bool SpriteFrameCache::parseAtlas(const std::string& atlasFile, AtlasFrames& out
     if (picture == doc.MemberEnd() || !picture->value.IsString() || picture->value.GetStringLength() == 0) {
         return fail("\"picture\" must name the packed picture");
     }
+    if (!FileUtils::isAssetRelativeName(picture->value.GetString())) {
+        return fail("\"picture\" names a file outside the asset folder");
+    }
     float scale = 1;
     if (doc.HasMember("scale") && (!readNumber(doc, "scale", scale) || (scale != 1 && scale != 2))) {
         return fail("\"scale\" must be 1 or 2");

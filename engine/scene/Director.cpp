@@ -130,6 +130,7 @@ void Director::applyPendingScene() {
     RefPtr<Scene> next = nextScene_;
     nextScene_.reset();
     RedrawFlag::raise();
+    releaseTexturesAfterDraw_ = true;
     RefPtr<Scene> old = runningScene_;
     const bool keepOld = keepOldScene_;
     runningScene_ = next;
@@ -209,6 +210,9 @@ void Director::runFrame(float dt) {
     if (lastFrameChanged_ && drawEveryFrame_ && renderer_) {
         drawScene();
         ++drawnFrames_;
+        // The old scene's pictures are off screen now: give their GPU copies back.
+        if (releaseTexturesAfterDraw_) renderer_->releaseUndrawnTextures();
+        releaseTexturesAfterDraw_ = false;
     }
     RedrawFlag::lower();
     ++totalFrames_;

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+
+#include "engine/base/NumberChars.h"
 
 namespace frond::settings {
 
@@ -35,7 +38,7 @@ std::optional<ParsedNumber> parseNumber(const std::string& text) {
         number.real = static_cast<double>(integer);
         return number;
     }
-    auto [realEnd, realError] = std::from_chars(first, last, number.real);
+    auto [realEnd, realError] = charsToNumber(first, last, number.real);
     if (realError != std::errc() || realEnd != last || !std::isfinite(number.real)) return std::nullopt;
     return number;
 }
@@ -52,8 +55,13 @@ bool equalsIgnoringCase(const std::string& a, const char* b) {
 template <typename T>
 std::string formatNumber(T value) {
     char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
+    std::to_chars_result result;
+    if constexpr (std::is_floating_point_v<T>) {
+        result = numberToChars(buffer, buffer + sizeof buffer, value);
+    } else {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    }
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
 }
 
 }  // namespace

@@ -354,6 +354,7 @@ struct UserDefault::Store {
         if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) {
             pending.clear();
+            notifyCommitted();
             if (toldLocked) log::info("UserDefault: the changes kept while %s was locked are stored", path.c_str());
             toldLocked = false;
             return true;
@@ -393,7 +394,10 @@ struct UserDefault::Store {
             return;
         }
         const int rc = step(change);
-        if (rc == SQLITE_OK) return;
+        if (rc == SQLITE_OK) {
+            if (transactionDepth == 0) notifyCommitted();
+            return;
+        }
         if (isBusy(rc) && transactionDepth == 0) {
             keepForLater(std::move(change));
             return;
@@ -484,6 +488,19 @@ StoredValue textValue(const std::string& value) {
 }  // namespace
 
 // ---- The singleton --------------------------------------------------------------
+
+namespace {
+std::function<void()>& commitObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+}  // namespace
+
+void UserDefault::setCommitObserver(std::function<void()> observer) { commitObserver() = std::move(observer); }
+
+void UserDefault::notifyCommitted() {
+    if (commitObserver()) commitObserver()();
+}
 
 namespace {
 std::unique_ptr<UserDefault>& instanceSlot() {
@@ -619,7 +636,10 @@ bool UserDefault::runInTransaction(const std::function<void()>& writes) {
     s.transactionFailed = false;
     writes();
     s.transactionDepth = 0;
-    if (!s.transactionFailed && sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (!s.transactionFailed && sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        notifyCommitted();
+        return true;
+    }
     if (!s.transactionFailed) log::error("UserDefault: cannot commit a transaction: %s", sqlite3_errmsg(s.db));
     if (!sqlite3_get_autocommit(s.db)) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
     log::error("UserDefault: a transaction failed; none of its settings were stored");

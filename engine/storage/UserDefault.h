@@ -61,6 +61,10 @@ public:
     // when any of them failed. A nested call joins the outer transaction.
     bool runInTransaction(const std::function<void()>& writes);
 
+    // Called after every committed write or transaction (the browser copies the file
+    // to its lasting storage then). One observer; an empty function removes it.
+    static void setCommitObserver(std::function<void()> observer);
+
     // The file the store uses; "" when it could not open one and keeps the settings
     // of this run in memory only (logged).
     const std::string& getStorePath() const;
@@ -78,6 +82,7 @@ public:
 
 private:
     explicit UserDefault(const std::string& path);
+    static void notifyCommitted();
     struct Store;
     std::unique_ptr<Store> store_;
 };

@@ -26,6 +26,8 @@ ensure_packages emscripten dpkg-dev cmake make perl rapidjson-dev xz-utils ca-ce
 
 # emcc runs under python3; a python3 ahead of Debian's on PATH lacks its modules.
 export PATH="/usr/bin:$PATH"
+# Debian keeps the JavaScript modules emcc runs (acorn) where a newer node does not look.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 # apt-get source needs deb-src entries. They are made from the machine's own deb
@@ -79,7 +81,8 @@ cmake_package() {
   version="$(source_version "$src")"
   [ -n "$version" ] || { echo "build_deps: no source package $src" >&2; exit 1; }
   dir="$cache/$src-${version#*:}"
-  if [ ! -f "$dir/.built" ]; then
+  # The stamp holds the options, so changed options build again.
+  if [ "$(cat "$dir/.built" 2>/dev/null)" != "$*" ]; then
     echo "build_deps: building $src $version"
     fetch "$src" "$dir"
     rm -rf "$dir/build" "$dir/install"
@@ -90,7 +93,7 @@ cmake_package() {
       -DBUILD_SHARED_LIBS=OFF "$@" >"$dir/configure.log" 2>&1 || { tail -n 30 "$dir/configure.log"; exit 1; }
     emmake cmake --build "$dir/build" -j "$jobs" >"$dir/build.log" 2>&1 || { tail -n 30 "$dir/build.log"; exit 1; }
     cmake --install "$dir/build" >"$dir/install.log" 2>&1 || { tail -n 30 "$dir/install.log"; exit 1; }
-    touch "$dir/.built"
+    echo "$*" >"$dir/.built"
   fi
   prefixes+=("$dir/install")
 }
@@ -170,20 +173,37 @@ openssl_package() {
   prefixes+=("$dir/install")
 }
 
+# RapidJSON: header-only; a copy of Debian's headers in the cache, because the
+# WebAssembly build must not see the rest of /usr/include.
+rapidjson_package() {
+  local version dir
+  version="$(dpkg-query -W -f='${Version}' rapidjson-dev)"
+  dir="$cache/rapidjson-${version#*:}"
+  if [ ! -f "$dir/.built" ]; then
+    rm -rf "$dir"
+    mkdir -p "$dir/install/include"
+    cp -r /usr/include/rapidjson "$dir/install/include/"
+    touch "$dir/.built"
+  fi
+  prefixes+=("$dir/install")
+}
+
 enable_deb_src
 
 zlib_package
 cmake_package libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
 cmake_package libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_VENDORED=OFF
+# FreeType's gzip support takes the zlib above; its own copy would clash with it at the link.
 cmake_package freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+  -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
 cmake_package libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 cmake_package libsdl2-mixer -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_VORBIS=STB \
   -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF
 sqlite_package
 openssl_package
+rapidjson_package
 
 # What the game's web build needs to find them.
 deps="$cache/deps.cmake"

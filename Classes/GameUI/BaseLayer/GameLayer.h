@@ -58,7 +58,6 @@ public:
     static constexpr int kTopPanel = 6;
     static constexpr const char* kKickArmatureFile = "armature/tiqiu.ExportJson";
     static constexpr const char* kGoalArmatureFile = "armature/jinqiu.ExportJson";
-    static constexpr float kComputerThrowDelay = 0.5f;
     static constexpr int kArmatureZ = 1000;
     static constexpr int kWaitDialogZ = 100;
     static constexpr int kDebugRowZ = 90;
@@ -94,6 +93,8 @@ public:
     void stopCD() override;
     // "NO MOVE" over the seat's die, rising and fading; the turn has passed already.
     void showNoMove(int seat) override;
+    int getSnakeMapNumber() const override;
+    void setNextSnakeMap(int mapNumber) override { nextSnakeMap = mapNumber; }
 
     // ---- Turns -------------------------------------------------------------------------
     // "throw_enable": a human seat may throw (payload: pointer to the seat number).
@@ -199,6 +200,7 @@ private:
     frond::Scale9Sprite* snakeBottomTankSprite = nullptr;
     frond::ControlButton* backControl = nullptr;
     frond::ControlButton* diceHistoryControl = nullptr;
+    int nextSnakeMap = 0;  // the map addGameCell builds; 0: draw one
     // Glows behind the throw buttons while they may be pressed (layout extras).
     frond::Sprite* throwPublicGlow = nullptr;
     std::array<frond::Sprite*, kSeatCount> throwGlows{};

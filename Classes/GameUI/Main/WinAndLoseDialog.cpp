@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Data/ProfileDao.h"
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
 #include "GameUI/Common/MainMenuReturn.h"
+#include "Rules/Prize.h"
 #include "Scene/SceneFactory.h"
 #include "Scene/SceneManager.h"
 #include "Scene/UiFactory.h"
@@ -16,24 +18,20 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/Armature.h"
 #include "engine/nodes/ArmatureDataManager.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(WinAndLoseDialog, "WinAndLoseDialog")
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("WinAndLoseDialog",
-                                                                                 UiLoader<WinAndLoseDialog>::loader());
-                                                  }),
-                                                  true);
 
 constexpr const char* kModule = "Classes/GameUI/Main/WinAndLoseDialog";  // names the source in log lines
 constexpr const char* kWinIn = "TlWinIn";
@@ -93,7 +91,6 @@ bool WinAndLoseDialog::init() { return UiDialog::init(); }
 
 void WinAndLoseDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
     if (fanfarePending_ && isVisible()) {
         fanfarePending_ = false;
         SoundService::getInstance()->playEffect(kVictoryEffect, false);
@@ -102,7 +99,6 @@ void WinAndLoseDialog::onEnter() {
 
 void WinAndLoseDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 // ---- Layout ------------------------------------------------------------------------
@@ -162,22 +158,22 @@ void WinAndLoseDialog::setNumber(Label* label, int value) {
 
 WinAndLoseDialog::Booking WinAndLoseDialog::bookResult(bool won, bool notLocal, RoomInfo* room, int place) {
     UserDao* user = UserDao::getInstance();
-    UserDefault* store = UserDefault::getInstance();
+    ProfileDao* profile = ProfileDao::getInstance();
     Booking booking;
     if (!won) {
-        booking.wins = store->getIntegerForKey(UserDao::kWinNumKey);
+        booking.wins = profile->getWinNum();
         booking.losses = user->bookLoss();
         return booking;
     }
     std::optional<int> prize;
     if (room) {
-        prize = place == 1 ? room->getAdd() : place == 2 ? room->getAdd() / 3 : 0;
+        prize = rules::prizeFor(EM_GAME_MODE_ONLINE_MULTI, place, room->getAdd());
     } else if (notLocal) {
-        prize = kComputerPrize;
+        prize = rules::prizeFor(EM_GAME_MODE_VS_AI, place, std::nullopt);
     }
     booking.prize = prize.value_or(0);
     booking.wins = user->bookWin(prize);
-    booking.losses = store->getIntegerForKey(kLoseNumKey);
+    booking.losses = profile->getLoseNum();
     return booking;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Data/UserDao.h"
+#include "Rules/Prize.h"
 #include "UiBase/UiDialog.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -36,7 +37,7 @@ public:
     static constexpr const char* kLayoutFile = "WinAndLoseDialog.ccbi";
     static constexpr const char* kArmatureFile = "armature/shengli.ExportJson";
     static constexpr const char* kLoseNumKey = UserDao::kLoseNumKey;
-    static constexpr int kComputerPrize = 500;
+    static constexpr int kComputerPrize = rules::kComputerPrize;
     static constexpr float kFireworkInterval = 1.0f;
     static constexpr int kParticleCount = 4;
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "Data/GuestProfile.h"
 #include "Data/CountryInfo.h"
+#include "Data/ProfileDao.h"
 #include "Data/RobotInfo.h"
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
@@ -22,22 +22,18 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/storage/UserDefault.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(OnlineSearchLayer, OnlineSearchLayer::kClassName)
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader(OnlineSearchLayer::kClassName,
-                                                                                 UiLoader<OnlineSearchLayer>::loader());
-                                                  }),
-                                                  true);
 
 constexpr const char* kCountdownKey = "timer";
 constexpr const char* kRollKey = "headScroll";
@@ -74,12 +70,10 @@ bool OnlineSearchLayer::init() { return UiLayer::init(); }
 
 void OnlineSearchLayer::onEnter() {
     UiLayer::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void OnlineSearchLayer::onExit() {
     UiLayer::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler OnlineSearchLayer::onResolveControlSelector(Ref*, const char*) { return nullptr; }
@@ -174,13 +168,14 @@ void OnlineSearchLayer::showCountdown(int seconds) {
 }
 
 void OnlineSearchLayer::initUserData() {
-    if (const std::string head = GuestProfile::readHead(); !head.empty() && playerHeadSprite) {
+    ProfileDao* profile = ProfileDao::getInstance();
+    if (const std::string head = profile->getHead(); !head.empty() && playerHeadSprite) {
         playerHeadSprite->setSpriteFrame(head);
     }
-    if (const std::string name = GuestProfile::readName(); !name.empty() && playerNameLabel) {
+    if (const std::string name = profile->getName(); !name.empty() && playerNameLabel) {
         playerNameLabel->setString(name);
     }
-    if (const int nationId = GuestProfile::readNationId(); nationId > 0) {
+    if (const int nationId = profile->getNationId(); nationId > 0) {
         if (CountryInfo* nation = UserDao::getInstance()->getCountryInfoById(nationId)) {
             playerFlag = nation->getCountryId();
             if (playerFlagSprite) playerFlagSprite->setSpriteFrame(flagFrame(playerFlag));

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/NumberChars.h"
+
 namespace frond {
 
 namespace {
@@ -110,7 +112,7 @@ bool parseNumber(const std::string& text, float& out) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+') ++begin;  // from_chars takes no plus sign
-    auto [ptr, ec] = std::from_chars(begin, end, out);
+    auto [ptr, ec] = charsToNumber(begin, end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

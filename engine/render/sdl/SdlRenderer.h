@@ -32,6 +32,7 @@ public:
     void pushClipRect(const Rect& worldRect) override;
     void popClipRect() override;
     bool saveScreenshot(const std::string& path) override;
+    void releaseUndrawnTextures() override;
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
     const char* getBackendName() const;
@@ -40,6 +41,8 @@ public:
     // Quads drawn through the fast copy path and through geometry since the frame began.
     int getCopyCount() const { return copies_; }
     int getGeometryCount() const { return geometries_; }
+    // Distinct textures drawn from since the frame began (atlases keep it small).
+    int getTextureCount() const { return static_cast<int>(texturesUsed_.size()); }
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, View* view);
@@ -57,9 +60,12 @@ private:
     SDL_Surface* target_;  // off-screen surface, owned; null for a window
     View* view_;
     std::uint64_t generation_;
+    std::uint64_t frame_ = 0;  // frames begun, for the uploads' last use
     std::vector<SDL_Rect> clipStack_;  // pixel rectangles, already intersected
     int copies_ = 0;
     int geometries_ = 0;
+    std::vector<SDL_Texture*> texturesUsed_;
+    void noteTexture(SDL_Texture* texture);
 };
 
 }  // namespace frond

@@ -106,3 +106,26 @@ TEST_P(SimulationRun, RulesAloneSumUpTheSameMatches) {
 }
 
 }  // namespace
+
+namespace {
+
+// A listener on the match service sees the same throws the screen rolled.
+TEST_F(SimulationRun, ListenerHearsEveryThrowOfTheService) {
+    struct Counter : rules::MatchListener {
+        void onThrow(int, int, bool) override { ++throws; }
+        void onMove(int, int, const rules::MoveEvents&) override { ++moves; }
+        long throws = 0;
+        long moves = 0;
+    } counter;
+    GameService::getInstance()->setMatchListener(&counter);
+    SimulationSettings settings;
+    settings.matches = 1;
+    settings.seed = 3;
+    const SimulationReport report = runSimulation(settings);
+    GameService::getInstance()->setMatchListener(nullptr);
+    EXPECT_EQ(counter.throws, report.throws);
+    EXPECT_GT(counter.moves, 0);
+    EXPECT_LE(counter.moves, counter.throws);
+}
+
+}  // namespace

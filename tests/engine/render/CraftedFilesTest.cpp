@@ -108,6 +108,31 @@ TEST_P(DeepJsonTest, AnAtlasRefusesIt) {
 INSTANTIATE_TEST_SUITE_P(Texts, DeepJsonTest, ::testing::ValuesIn(kDeepTexts),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// Picture names inside effect and atlas files stay inside the asset folder.
+TEST_F(CraftedFilesTest, EffectAndAtlasFilesCannotNamePicturesOutsideTheAssets) {
+    EXPECT_FALSE(parseParticleConfig(R"({"texture": "../../../etc/passwd"})", "particles/Out.json"));
+    expectOneErrorNaming("particles/Out.json", "outside the asset folder");
+    log_.clear();
+    EXPECT_FALSE(parseArmatureFile(
+        R"({"armatures": [{"name": "a", "bones": [{"name": "b", "display": "/etc/passwd"}], "movements": [{"name": "m", "duration": 1}]}]})",
+        "armature/Out.ExportJson"));
+    expectOneErrorNaming("armature/Out.ExportJson", "outside the asset folder");
+    log_.clear();
+    write("Out_atlas.json", R"({"picture": "../../x.png", "frames": {}})");
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Out_atlas.json"));
+    expectOneErrorNaming("Out_atlas.json", "outside the asset folder");
+}
+
+TEST(AssetNameTest, OnlyRelativeNamesWithoutStepsUpStayInside) {
+    for (const char* inside : {"ui/a.png", "a.png", "ui/..a/b.png", "x../y.png", "ui/./a.png"}) {
+        EXPECT_TRUE(FileUtils::isAssetRelativeName(inside)) << inside;
+    }
+    for (const char* outside : {"", "/etc/passwd", "../a.png", "ui/../../a.png", "ui/..", "..", "a\\..\\b.png"}) {
+        EXPECT_FALSE(FileUtils::isAssetRelativeName(outside)) << outside;
+    }
+    EXPECT_FALSE(FileUtils::isAssetRelativeName(std::string("a\0/etc", 6)));
+}
+
 TEST(JsonParseTest, NestingUpToTheLimitParsesAndOneMoreLevelDoesNot) {
     const int limit = json::kMaxNestingDepth;
     rapidjson::Document document;
