@@ -27,8 +27,9 @@ constexpr const char* kFiles =
     "  reads  the assets: --assets, else $BRACKENFOLD_ASSETS, else <program>/../share/brackenfold\n"
     "         (installed) or <program>/assets (a build tree)\n"
     "  reads  the --script file (at most 1 MiB)\n"
-    "  writes settings.sqlite (the player's profile) and window.conf (the last window size)\n"
-    "         in --data-dir, default $XDG_DATA_HOME/brackenfold (~/.local/share/brackenfold)\n"
+    "  writes settings.sqlite (the player's profile and a saved match), replays/ (the last\n"
+    "         matches) and window.conf (the last window size) in --data-dir, default\n"
+    "         $XDG_DATA_HOME/brackenfold (~/.local/share/brackenfold)\n"
     "  writes the --screenshot PNG\n";
 
 constexpr const char* kExitCodes =
