@@ -4,6 +4,7 @@
 #   ./test.sh asan     the same suite under AddressSanitizer + UBSan (preset "asan")
 # As root, the dev run also builds the Debian package, installs it, runs the
 # installed game and removes it again (tools/scripts/package_roundtrip.sh).
+# With "dev" it then builds the browser page and plays it in Chromium (tools/web/test_web.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/scripts/packages.sh
@@ -17,4 +18,6 @@ cmake --build --preset "$preset" -j "$jobs"
 if [ "$preset" = dev ] && [ "$(id -u)" -eq 0 ]; then
   tools/scripts/package_roundtrip.sh
 fi
+# The browser build played in Chromium (BRACKENFOLD_SKIP_WEB=1 leaves it out).
+if [ "$preset" = dev ] && [ "${BRACKENFOLD_SKIP_WEB:-0}" != 1 ]; then tools/web/test_web.sh; fi
 ctest --preset "$preset" -j "$jobs"

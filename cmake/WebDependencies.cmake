@@ -36,11 +36,20 @@ foreach(prefix IN LISTS BRACKENFOLD_WEB_PREFIXES)
     target_include_directories(PkgConfig::SDL2 INTERFACE "${prefix}/include/SDL2")
   endif()
 endforeach()
+# The browser links SDL2_mixer (it is inside the SDL target above); nothing opens it at run time.
+set(BRACKENFOLD_LINK_MIXER ON)
+add_library(PkgConfig::SDL2_MIXER INTERFACE IMPORTED GLOBAL)
+web_library(PkgConfig::MPG123 mpg123.h "" mpg123)
 web_library(SQLite::SQLite3 sqlite3.h "" sqlite3)
 web_library(ZLIB::ZLIB zlib.h "" z)
 web_library(OpenSSL::Crypto openssl/evp.h "" crypto)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED NO_DEFAULT_PATH
   PATHS ${BRACKENFOLD_WEB_PREFIXES} PATH_SUFFIXES include)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)  # one thread in the browser
+add_library(CLI11::CLI11 INTERFACE IMPORTED GLOBAL)  # the desktop command line is not built here
 # On Debian these headers sit in /usr/include, seen by every target; so here too.
-include_directories(SYSTEM ${WEB_ZLIB__ZLIB_INCLUDE} ${WEB_SQLite__SQLite3_INCLUDE} ${WEB_OpenSSL__Crypto_INCLUDE})
+include_directories(SYSTEM ${WEB_ZLIB__ZLIB_INCLUDE} ${WEB_SQLite__SQLite3_INCLUDE} ${WEB_OpenSSL__Crypto_INCLUDE}
+  ${RAPIDJSON_INCLUDE_DIR})
+# The shared warning set names a GCC-only option that emscripten's clang does not know;
+# EM_ASM's "$0" and RapidJSON's iterator comparisons in C++20 are not faults.
+add_compile_options(-Wno-unknown-warning-option -Wno-dollar-in-identifier-extension -Wno-ambiguous-reversed-operator)

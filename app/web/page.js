@@ -8,7 +8,9 @@ Module.canvas = document.getElementById('canvas');
 Module.arguments = location.search.replace(/^\?/, '').split('&').filter(Boolean).map(decodeURIComponent);
 Module.print = (text) => console.log(text);
 Module.printErr = (text) => (/^\[E\]/.test(text) ? console.error(text) : console.log(text));
-Module.brackenfoldTimes = {};
+// Milliseconds since the navigation began, for the figures of the browser test.
+Module.brackenfoldTimes = { script: performance.now() };
+Module.onRuntimeInitialized = () => { Module.brackenfoldTimes.runtime = performance.now(); };
 
 (function loadingBar() {
   const bar = document.querySelector('#bar div');
@@ -16,7 +18,7 @@ Module.brackenfoldTimes = {};
   Module.setStatus = (text) => {
     const parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
     if (parts) bar.style.width = Math.min(100, (100 * parts[1]) / parts[2]).toFixed(1) + '%';
-    if (text) status.textContent = text.replace(/\s*\(.*\)$/, '…');
+    if (text) status.textContent = text.replace(/\s*\(.*\)$/, '').replace(/\.+$/, '') + '…';
   };
   Module.brackenfoldFirstFrame = () => {
     Module.brackenfoldTimes.firstFrame = performance.now();
@@ -155,6 +157,7 @@ function showNotice(id, shown) {
     }
     FS.syncfs(true, (error) => {
       if (error) storageRefused(error.message || String(error));
+      Module.brackenfoldTimes.storage = performance.now();
       removeRunDependency('brackenfold-storage');
     });
   }

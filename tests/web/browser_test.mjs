@@ -66,8 +66,12 @@ function startServer() {
 
 const consoleErrors = [];
 
+const consoleLines = new Map();  // page -> every line it printed
+
 function watchConsole(page, label) {
+  consoleLines.set(page, []);
   page.on('console', (message) => {
+    consoleLines.get(page).push(message.text());
     if (message.type() === 'error') consoleErrors.push(`${label}: ${message.text()}`);
   });
   page.on('pageerror', (error) => consoleErrors.push(`${label}: ${error.message}`));
@@ -170,10 +174,13 @@ async function main() {
     await page.goto(address);
     await firstFrame(page);
     await tap(page, 'loginAsControl');
-    await page.screenshot({ path: join(outDir, '390x844-1-guest.png') });
     await tap(page, 'nameEditBox');
+    // Typing goes to the page's text field once the game has given it the keyboard.
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'text-entry');
     await page.keyboard.type('Ana');
     await page.keyboard.press('Enter');
+    await sleep(300);
+    await page.screenshot({ path: join(outDir, '390x844-1-guest.png') });
     await tap(page, 'continueControl', 300);
     await waitShown(page, 'playVsAIControl');
     expectEqual(await labelText(page, 'playerNameLabel'), 'Ana', 'the menu\'s player name');
@@ -189,9 +196,13 @@ async function main() {
     await waitShown(page, 'throwPublicControl');
     await probe(page, 'brackenfold_frame_costs');  // from here on: the match's frames
     const matchStart = Date.now();
-    const taps = await playMatch(page, 300);
+    const framesBefore = await page.evaluate(() => Module.ccall('brackenfold_total_frames', 'number'));
+    const taps = await playMatch(page, 900);  // minutes on a small machine: SwiftShader draws every pixel
+    const matchMs = Date.now() - matchStart;
+    const matchFrames = await page.evaluate(() => Module.ccall('brackenfold_total_frames', 'number')) - framesBefore;
     const frameCosts = (await probe(page, 'brackenfold_frame_costs')).split(',').map(Number);
-    console.log(`ok: the match ended with the result dialog after ${taps} taps in ${Date.now() - matchStart} ms`);
+    figures.match = { taps, ms: matchMs, framesPerSecond: +((1000 * matchFrames) / matchMs).toFixed(1) };
+    console.log(`ok: the match ended with the result dialog after ${taps} taps in ${matchMs} ms`);
     await sleep(1500);
     await page.screenshot({ path: join(outDir, '390x844-4-result.png') });
     await tap(page, 'backToMenuControl');
@@ -221,8 +232,33 @@ async function main() {
     console.log('ok: a second tab says the game is open elsewhere');
     await second.close();
 
-    if (figuresFile) Object.assign(figures, await measure(browser, url, page, frameCosts));
+    // Hidden, the game stops its frames (and its sound) and keeps its progress; shown, it goes on.
+    const frames = () => page.evaluate(() => Module.ccall('brackenfold_total_frames', 'number'));
+    const flushes = await page.evaluate(() => Module.brackenfoldFlushes || 0);
+    await setHidden(page, true);
+    const hiddenAt = await frames();
+    await sleep(600);
+    if ((await frames()) > hiddenAt + 1) throw new Error('frames went on while the page was hidden');
+    await page.waitForFunction((n) => (Module.brackenfoldFlushes || 0) > n, flushes, { timeout: 5000 });
+    await setHidden(page, false);
+    await sleep(300);
+    if ((await frames()) <= hiddenAt + 1) throw new Error('frames did not start again when the page was shown');
+    console.log('ok: hiding the page stops the frames and stores the progress; showing it goes on');
+
+    if (figuresFile) Object.assign(figures, await playedFigures(page, frameCosts));
     await context.close();
+    if (figuresFile) Object.assign(figures, await loadFigures(browser, url));
+
+    // A browser that refuses IndexedDB: the page says progress cannot be kept, the game still plays.
+    const refusing = await openPhone(browser, 390, 844, 3);
+    await refusing.page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
+    await refusing.page.goto(address);
+    await firstFrame(refusing.page);
+    await refusing.page.waitForSelector('#storage-notice', { state: 'visible', timeout: 5000 });
+    await tap(refusing.page, 'loginAsControl');
+    await refusing.page.screenshot({ path: join(outDir, '390x844-6-no-storage.png') });
+    console.log('ok: without IndexedDB the page says progress cannot be kept, and the game plays');
+    await refusing.context.close();
 
     // Another phone size: the first screens.
     const other = await openPhone(browser, 412, 915, 2.625);
@@ -234,6 +270,20 @@ async function main() {
     await waitShown(other.page, 'playVsAIControl');
     await sleep(900);
     await other.page.screenshot({ path: join(outDir, '412x915-2-menu.png') });
+    // Turned to landscape and back: the drawing buffer follows the page at the device pixel ratio.
+    const drawn = () => consoleLines.get(other.page).filter((line) => /web: drawing/.test(line)).pop();
+    const upright = drawn();
+    await other.page.setViewportSize({ width: 915, height: 412 });
+    await other.page.waitForFunction(() => true);
+    await sleep(1000);
+    const turned = drawn();
+    if (turned === upright) throw new Error(`the drawing did not follow the turn (${upright})`);
+    await other.page.screenshot({ path: join(outDir, '915x412-landscape.png') });
+    await other.page.setViewportSize({ width: 412, height: 915 });
+    await sleep(1000);
+    if (drawn() !== upright) throw new Error(`turned back, the drawing is "${drawn()}", not "${upright}"`);
+    console.log(`ok: turning the phone redraws at its size (${upright.replace(/^.*drawing /, '')}, `
+      + `${turned.replace(/^.*drawing /, '')} turned)`);
     await other.context.close();
   } finally {
     await browser.close();
@@ -247,19 +297,37 @@ async function main() {
   console.log(`screenshots in ${outDir}`);
 }
 
-// Load times cold and from the service worker's cache, transfer size, frames, memory.
-async function measure(browser, url, playedPage, frameCosts) {
+// Pretends the page was hidden or shown, as a phone does when the browser goes to the background.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// The work time of the match's frames and the memory of the page that played it.
+async function playedFigures(page, frameCosts) {
   const result = {};
   result.matchFrameWorkMs = {
     frames: frameCosts.length, p50: percentile(frameCosts, 50), p99: percentile(frameCosts, 99),
     max: Math.max(...frameCosts),
   };
-  const metrics = await (await playedPage.context().newCDPSession(playedPage)).send('Performance.getMetrics');
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const metrics = await cdp.send('Performance.getMetrics');
   const metric = (name) => metrics.metrics.find((m) => m.name === name)?.value;
   result.memory = {
     jsHeapUsedMB: +(metric('JSHeapUsedSize') / 1048576).toFixed(1),
-    wasmHeapMB: +((await playedPage.evaluate(() => Module.HEAPU8.length)) / 1048576).toFixed(1),
+    jsHeapTotalMB: +(metric('JSHeapTotalSize') / 1048576).toFixed(1),
+    wasmHeapMB: +((await page.evaluate(() => Module.HEAPU8.length)) / 1048576).toFixed(1),
   };
+  return result;
+}
+
+// Load times cold and from the service worker's cache, offline, and the transfer size.
+async function loadFigures(browser, url) {
+  const result = {};
 
   const { context, page } = await openPhone(browser, 390, 844, 3);
   const cdp = await context.newCDPSession(page);

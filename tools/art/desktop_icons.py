@@ -1,12 +1,11 @@
-"""The desktop program's own pictures: the application icon at the sizes a Linux
-desktop asks for (16 to 512 pixels) and the keyboard focus ring drawn around the
-pawn the arrow keys point at. Deterministic: the same files on every run.
+"""The desktop program's icon at the sizes a Linux desktop asks for (16 to 512
+pixels): the window's icon and the installed hicolor icons. Deterministic: the same
+files on every run.
 
     /usr/bin/python3 tools/art/desktop_icons.py [ASSET_FOLDER]
 
 Writes ASSET_FOLDER/icons/brackenfold_<N>.png (ASSET_FOLDER defaults to the
-repository's assets/). The focus ring is drawn with the game screen's pictures
-(match_tools.py).
+repository's assets/).
 """
 
 import os
@@ -54,17 +53,6 @@ def draw_icon():
         x, y = c + px * die * 0.26, c + py * die * 0.26
         d.ellipse([x - pip, y - pip, x + pip, y + pip], fill=hex_rgba("#2B2233"))
     return img
-
-
-def draw_focus_ring(size=84):
-    """A white ring with a gold rim: clear on every board theme and every seat colour."""
-    k = 8
-    big = Image.new("RGBA", (size * k, size * k), (0, 0, 0, 0))
-    d = ImageDraw.Draw(big)
-    w = size * k
-    d.ellipse([k, k, w - k, w - k], outline=hex_rgba(BOARD["gold_dark"]), width=9 * k)
-    d.ellipse([3 * k, 3 * k, w - 3 * k, w - 3 * k], outline=hex_rgba("#FFFFFF"), width=5 * k)
-    return big.resize((size, size), Image.LANCZOS)
 
 
 def main():

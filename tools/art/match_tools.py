@@ -1,8 +1,7 @@
 """Pictures of the match's own tools: the round dice-history button of the game
 screen (the quit button's cream disc with two small dice and a tally bar), the
 small pip-less die faces of the history panel's columns, and the computer-level
-icon of the settings strip (a robot head whose antenna lamps count the level), and
-the keyboard's focus ring.
+icon of the settings strip (a robot head whose antenna lamps count the level).
 
 Drawn at the size shown (design pixels); the layouts are written by
 tools/layouts/match_dialogs.py and tools/layouts/menu_layouts.py."""
@@ -11,7 +10,6 @@ import math
 import canvas as cv
 from canvas import Canvas
 import palette as P
-import desktop_icons
 
 FOLDER = "game"
 MENU = "menu"
@@ -122,5 +120,3 @@ def generate():
     for v in range(1, 7):
         cv.save(face(v), FOLDER, f"History_Face_{v}.png")
     cv.save(level_icon(), MENU, "Menu_Icon_Level.png")
-    # The keyboard's focus ring around the pawn the arrow keys point at.
-    cv.save(desktop_icons.draw_focus_ring(84 * cv.DENSITY), FOLDER, "FocusRing.png")

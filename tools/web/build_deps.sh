@@ -22,7 +22,7 @@ if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
   mkdir -p "$cache"
 fi
 
-ensure_packages emscripten dpkg-dev cmake make perl rapidjson-dev xz-utils ca-certificates
+ensure_packages emscripten dpkg-dev cmake ninja-build make perl python3 rapidjson-dev xz-utils ca-certificates
 
 # emcc runs under python3; a python3 ahead of Debian's on PATH lacks its modules.
 export PATH="/usr/bin:$PATH"
@@ -60,13 +60,18 @@ fetch() {
   local src="$1" dir="$2" version
   version="$(source_version "$src")"
   [ -d "$dir/src" ] && return 0
-  rm -rf "$dir/fetch"
+  rm -rf "$dir/fetch" "$dir/fetch.log"
   mkdir -p "$dir/fetch"
-  # apt warns that root fetches unsandboxed; that is expected here.
-  (cd "$dir/fetch" && apt-get source -qq "$src=$version" 2>&1 >/dev/null | grep -v 'unsandboxed' >&2 || true)
+  # apt warns that root fetches unsandboxed; that is expected here. A mirror that
+  # lacks one file of the version is followed by each suite in turn.
+  local suite
+  for suite in "=$version" $(apt-get indextargets --format '/$(RELEASE)' 'Created-By: Sources' | sort -u); do
+    (cd "$dir/fetch" && apt-get source -qq "$src$suite" >>"$dir/fetch.log" 2>&1 || true)
+    find "$dir/fetch" -mindepth 1 -maxdepth 1 -type d | grep -q . && break
+  done
   local unpacked
   unpacked="$(find "$dir/fetch" -mindepth 1 -maxdepth 1 -type d | head -1)"
-  [ -n "$unpacked" ] || { echo "build_deps: apt-get source $src=$version gave no source tree" >&2; exit 1; }
+  [ -n "$unpacked" ] || { grep -v unsandboxed "$dir/fetch.log" >&2; echo "build_deps: apt-get source $src gave no source tree" >&2; exit 1; }
   mv "$unpacked" "$dir/src"
   rm -rf "$dir/fetch"
 }
@@ -150,6 +155,30 @@ sqlite_package() {
   prefixes+=("$dir/install")
 }
 
+# libmpg123 (the engine reads MP3 lengths with it): the library alone, generic C
+# decoder. Its configure knows no WebAssembly host; a 32-bit one stands in.
+mpg123_package() {
+  local version dir
+  version="$(source_version mpg123)"
+  dir="$cache/mpg123-${version#*:}"
+  if [ ! -f "$dir/.built" ]; then
+    echo "build_deps: building mpg123 $version (libmpg123)"
+    fetch mpg123 "$dir"
+    rm -rf "$dir/build" "$dir/install"
+    mkdir -p "$dir/build" "$dir/install/include" "$dir/install/lib"
+    (cd "$dir/build" &&
+      emconfigure "$dir/src/configure" --host=i686-pc-linux-gnu --prefix="$dir/install" --disable-shared \
+        --enable-static --with-cpu=generic_fpu --disable-modules --with-audio=dummy --with-default-audio=dummy \
+        >"$dir/configure.log" 2>&1 &&
+      emmake make -j "$jobs" src/libmpg123/libmpg123.la >"$dir/build.log" 2>&1) ||
+      { tail -n 30 "$dir/configure.log" "$dir/build.log"; exit 1; }
+    cp "$dir/build/src/libmpg123/.libs/libmpg123.a" "$dir/install/lib/"
+    cp "$dir/build/src/libmpg123/mpg123.h" "$dir/src/src/libmpg123/fmt123.h" "$dir/install/include/"
+    touch "$dir/.built"
+  fi
+  prefixes+=("$dir/install")
+}
+
 # OpenSSL: libcrypto only, plain C (no assembly, threads, sockets or engines).
 openssl_package() {
   local version dir
@@ -202,6 +231,7 @@ cmake_package libsdl2-mixer -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF 
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_VORBIS=STB \
   -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF
 sqlite_package
+mpg123_package
 openssl_package
 rapidjson_package
 

@@ -6,7 +6,8 @@ service worker.
     tools/web/serve.py [--dir build/web/app/web] [--host 127.0.0.1] [--port 8765]
 
 Prints "serving http://HOST:PORT/brackenfold.html" once it listens. With
---port 0 it takes a free port and prints that one.
+--port 0 it takes a free port and prints that one. --host 0.0.0.0 lets the
+phones of the same network in (see the README).
 """
 
 import argparse
@@ -45,13 +46,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         path = Path(self.translate_path(self.path))
         if path.is_dir():
-            path = path / "brackenfold.html"
-        if not path.is_file() or "gzip" not in self.headers.get("Accept-Encoding", ""):
+            path = path / "brackenfold.html"  # the address of the folder opens the game
+        if not path.is_file():
             return super().do_GET()
-        body = self.gzipped(path)
+        if "gzip" in self.headers.get("Accept-Encoding", ""):
+            body = self.gzipped(path)
+        else:
+            body = path.read_bytes()
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(str(path)))
-        self.send_header("Content-Encoding", "gzip")
+        if "gzip" in self.headers.get("Accept-Encoding", ""):
+            self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)

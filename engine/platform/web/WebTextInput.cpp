@@ -16,9 +16,15 @@ namespace {
 platform::TextInputReceiver* currentReceiver = nullptr;  // not owned; it stops itself before it goes
 
 void showTextEntry(bool shown) {
-    EM_ASM({
-        if (Module.brackenfoldTextEntry) Module.brackenfoldTextEntry($0 !== 0);
-    }, shown ? 1 : 0);
+    if (shown) {
+        EM_ASM({
+            if (Module.brackenfoldTextEntry) Module.brackenfoldTextEntry(true);
+        });
+    } else {
+        EM_ASM({
+            if (Module.brackenfoldTextEntry) Module.brackenfoldTextEntry(false);
+        });
+    }
 }
 }  // namespace
 
