@@ -31,8 +31,9 @@ std::string filesText() {
            "  reads  the assets: --assets, else $" + programEnvironmentName("ASSETS") + ", else <program>/../share/" + name + "\n"
            "         (installed) or <program>/assets (a build tree)\n"
            "  reads  the --script file (at most 1 MiB)\n"
-           "  writes settings.sqlite (the player's profile) and window.conf (the last window size)\n"
-           "         in --data-dir, default $XDG_DATA_HOME/" + name + " (~/.local/share/" + name + ")\n"
+           "  writes settings.sqlite (the player's profile and a saved match), replays/ (the last\n"
+           "         matches) and window.conf (the last window size) in --data-dir, default\n"
+           "         $XDG_DATA_HOME/" + name + " (~/.local/share/" + name + ")\n"
            "  writes the --screenshot PNG\n";
 }
 
