@@ -46,4 +46,7 @@ public:
     virtual void turnEnd() = 0;
     // Stops the current seat's online turn timer.
     virtual void stopCD() = 0;
+    // The seat's throw cannot be used and the turn passes: a short hint on
+    // screen. Only a look; it must not hold up the match.
+    virtual void showNoMove(int seat) { (void)seat; }
 };

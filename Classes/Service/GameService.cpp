@@ -298,6 +298,7 @@ void GameService::moveWithPoint(Ref*) {
     }
     if (!checkCellMove()) {
         if (gameMode == EM_GAME_MODE_ONLINE_MULTI) gameLayer->stopCD();
+        gameLayer->showNoMove(curPlayerNum);
         phase = Phase::Moving;  // the throw is used up: the turn passes
         nextPlayer();
     }

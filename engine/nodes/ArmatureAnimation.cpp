@@ -28,6 +28,11 @@ void ArmatureAnimation::play(const std::string& movementName, int durationTo, in
         log::error("armature %s: no movement %s", armature_->getArmatureName().c_str(), movementName.c_str());
         return;
     }
+    // Blend from what shows now, if anything has been shown.
+    const double blend = durationTo >= 0 ? durationTo : movement->durationTo;
+    blendFrames_ = blend > 0 && !shownPoses_.empty() ? blend : 0;
+    blendFrom_ = blendFrames_ > 0 ? shownPoses_ : std::vector<BonePose>();
+    blendPassDone_ = false;
     movement_ = movement;
     loop_ = loop < 0 ? movement->loop : loop > 0;
     playing_ = true;
@@ -83,26 +88,45 @@ double ArmatureAnimation::timeToNextEvent() const {
     return std::max(0.0, (next - frame_) / fps);
 }
 
+namespace {
+BonePose mixPoses(const BonePose& from, const BonePose& to, float t) {
+    BonePose mixed;
+    mixed.position = from.position + (to.position - from.position) * t;
+    mixed.rotation = from.rotation + (to.rotation - from.rotation) * t;
+    mixed.scale = from.scale + (to.scale - from.scale) * t;
+    mixed.opacity = from.opacity + (to.opacity - from.opacity) * t;
+    return mixed;
+}
+}  // namespace
+
 void ArmatureAnimation::applyPoses() {
     if (!movement_) return;
     const float frame = static_cast<float>(frame_);
-    for (Bone* bone : armature_->getBones()) {
+    const std::vector<Bone*>& bones = armature_->getBones();
+    const bool blending =
+        blendFrames_ > 0 && !blendPassDone_ && frame_ < blendFrames_ && blendFrom_.size() == bones.size();
+    const float weight = blending ? static_cast<float>(frame_ / blendFrames_) : 1.0f;
+    shownPoses_.resize(bones.size());
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        Bone* bone = bones[i];
         const BoneData& setup = bone->getBoneData();
         auto track = movement_->tracks.find(setup.name);
-        if (track == movement_->tracks.end()) {
-            bone->applyPose(setup.pose);
-            bone->setDisplayFrame(setup.display);
-            continue;
+        BonePose pose = setup.pose;
+        const std::string* display = &setup.display;
+        if (track != movement_->tracks.end()) {
+            const BoneTrack& t = track->second;
+            pose.position = sampleTrack(t.position, frame, setup.pose.position);
+            pose.rotation = sampleTrack(t.rotation, frame, Vec2(setup.pose.rotation, 0)).x;
+            pose.scale = sampleTrack(t.scale, frame, setup.pose.scale);
+            pose.opacity = sampleTrack(t.opacity, frame, Vec2(setup.pose.opacity, 0)).x;
+            display = &sampleDisplay(t.display, frame, setup.display);
         }
-        const BoneTrack& t = track->second;
-        BonePose pose;
-        pose.position = sampleTrack(t.position, frame, setup.pose.position);
-        pose.rotation = sampleTrack(t.rotation, frame, Vec2(setup.pose.rotation, 0)).x;
-        pose.scale = sampleTrack(t.scale, frame, setup.pose.scale);
-        pose.opacity = sampleTrack(t.opacity, frame, Vec2(setup.pose.opacity, 0)).x;
+        if (blending) pose = mixPoses(blendFrom_[i], pose, weight);
+        shownPoses_[i] = pose;
         bone->applyPose(pose);
-        bone->setDisplayFrame(sampleDisplay(t.display, frame, setup.display));
+        bone->setDisplayFrame(*display);
     }
+    if (!blending) blendFrom_.clear();
 }
 
 // Sends the events of this pass up to `upToFrame`, stopping early when a
@@ -164,6 +188,7 @@ void ArmatureAnimation::update(float dt) {
         }
         frame_ = 0;
         nextEvent_ = 0;
+        blendPassDone_ = true;  // a loop's later passes start from its own last pose
         applyPoses();
         sendMovementEvent(MovementEventType::LoopComplete);
         if (replaced()) return;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/nodes/ArmatureData.h"
 
@@ -32,9 +33,13 @@ public:
     explicit ArmatureAnimation(Armature* armature);
     ~ArmatureAnimation();
 
-    // Plays `movementName` from its first frame. `durationTo` (blend frames) is
-    // accepted and ignored: movements switch at once. `loop`: −1 as the file
-    // says, 0 once, 1 looping. An unknown name logs one line and changes nothing.
+    // Plays `movementName` from its first frame. Over its first `durationTo`
+    // frames (−1: the movement's "durationTo" in the file) every bone cross-fades
+    // from the pose it showed to the new movement's: transforms and opacity are
+    // mixed, pictures switch at once. 0, or nothing shown before, switches at
+    // once. The blend never moves events or the movement's end. `loop`: −1 as
+    // the file says, 0 once, 1 looping. An unknown name logs one line and
+    // changes nothing.
     void play(const std::string& movementName, int durationTo = -1, int loop = -1);
     void playWithIndex(int index, int durationTo = -1, int loop = -1);
     // Stops where it is (no event).
@@ -49,6 +54,8 @@ public:
     int getMovementCount() const;
     // The playhead in frames within the current pass.
     float getCurrentFrame() const { return static_cast<float>(frame_); }
+    // Frames the current movement blends in over (0: none).
+    float getBlendFrames() const { return static_cast<float>(blendFrames_); }
 
     void setSpeedScale(float scale) { speedScale_ = scale > 0 ? scale : 0; }
     float getSpeedScale() const { return speedScale_; }
@@ -76,6 +83,10 @@ private:
     double frame_ = 0;              // playhead within the current pass
     std::size_t nextEvent_ = 0;     // first frame event of this pass not yet sent
     float speedScale_ = 1;
+    double blendFrames_ = 0;            // the current movement's cross-fade, in frames (first pass only)
+    bool blendPassDone_ = false;        // the first pass has ended: no more blending
+    std::vector<BonePose> shownPoses_;  // per bone (armature order): the pose last applied
+    std::vector<BonePose> blendFrom_;   // per bone: the pose shown when the movement started
     std::uint64_t playGeneration_ = 0;  // changes on every play/stop: call-backs can detect it
     std::shared_ptr<bool> alive_;       // false once the animation is gone
     MovementEventCallback movementCallback_;

@@ -59,7 +59,7 @@ struct MovementData {
     std::string name;
     float duration = 0;  // frames; > 0
     bool loop = false;
-    float durationTo = 0;  // blend frames asked for by the file (switching does not blend)
+    float durationTo = 0;  // frames over which the movement cross-fades in from the pose shown before
     std::map<std::string, BoneTrack> tracks;  // by bone name
     std::vector<FrameEventData> events;       // sorted by frame
 };

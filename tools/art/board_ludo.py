@@ -124,6 +124,13 @@ def base(seat):
             cv.set_color(ctx, col["dark"], 0.12)
             ctx.stroke()
             ctx.restore()
+    # the seat's mark between the slots: the same shape its pawns carry
+    cv.seat_mark(ctx, col["mark"], cx, cy, 13)
+    ctx.set_line_width(3)
+    cv.set_color(ctx, "#FFFFFF", 0.9)
+    ctx.stroke_preserve()
+    cv.set_color(ctx, col["base"])
+    ctx.fill()
     return c.image()
 
 

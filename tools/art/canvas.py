@@ -194,6 +194,29 @@ def arrow(ctx, cx, cy, length, width, head_frac=0.5, shaft_frac=0.42, angle_deg=
     ctx.close_path()
 
 
+def seat_mark(ctx, kind, cx, cy, r):
+    """Path of a seat mark (palette.SEAT "mark") of half-width r centred on (cx, cy)."""
+    if kind == "circle":
+        circle(ctx, cx, cy, r * 0.92)
+    elif kind == "square":
+        rounded_rect(ctx, cx - r * 0.84, cy - r * 0.84, r * 1.68, r * 1.68, r * 0.22)
+    elif kind == "triangle":
+        h = r * 1.9
+        ctx.move_to(cx, cy - h * 0.58)
+        ctx.line_to(cx + r * 1.08, cy + h * 0.42)
+        ctx.line_to(cx - r * 1.08, cy + h * 0.42)
+        ctx.close_path()
+    elif kind == "plus":
+        t = r * 0.42
+        ctx.move_to(cx - t, cy - r)
+        for x, y in [(t, -r), (t, -t), (r, -t), (r, t), (t, t), (t, r), (-t, r), (-t, t), (-r, t), (-r, -t),
+                     (-t, -t)]:
+            ctx.line_to(cx + x, cy + y)
+        ctx.close_path()
+    else:
+        raise ValueError(f"unknown seat mark {kind}")
+
+
 # ----------------------------------------------------------------------------- effects
 def alpha_of(im):
     return im.getchannel("A")

@@ -6,12 +6,15 @@ tools/art hard-codes a colour that carries meaning.
 
 # Seat colours by colour index 0..3: red, green, yellow, blue. Hue and lightness both
 # differ (blue darkest, red, green, yellow lightest) so they stay apart for colour-blind
-# players; `light` is the tint for squares and panels, `dark` the shade for outlines.
+# players: tools/art/colour_vision.py checks every pair under simulated protanopia and
+# deuteranopia (CIEDE2000 at least 20). `light` is the tint for squares and panels,
+# `dark` the shade for outlines. `mark` is the seat's shape on its pawns and base, so
+# the seats can be told apart without their colour.
 SEAT = [
-    {"name": "red", "base": "#E0453A", "light": "#F9D0CA", "dark": "#A32A21"},
-    {"name": "green", "base": "#22B384", "light": "#C6EEDD", "dark": "#137653"},
-    {"name": "yellow", "base": "#F8C61F", "light": "#FDEDB3", "dark": "#B07F05"},
-    {"name": "blue", "base": "#2C62D6", "light": "#CAD8F7", "dark": "#1A3C90"},
+    {"name": "red", "base": "#D5321F", "light": "#F7CDC6", "dark": "#9A2415", "mark": "triangle"},
+    {"name": "green", "base": "#1FB294", "light": "#C3EEE4", "dark": "#117A64", "mark": "square"},
+    {"name": "yellow", "base": "#F8D216", "light": "#FDF0B0", "dark": "#B08A05", "mark": "circle"},
+    {"name": "blue", "base": "#2C62D6", "light": "#CAD8F7", "dark": "#1A3C90", "mark": "plus"},
 ]
 
 # The calm Ludo board.

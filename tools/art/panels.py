@@ -78,18 +78,25 @@ def head_cover():
     return c.image()
 
 
-def turn_ring():
+# The online turn ring: calm green while there is time, hot red-orange for the last
+# seconds (the game swaps the picture).
+RING_CALM = ("#1F7A3A", [(0, "#B8F27A"), (0.5, "#5FD35A"), (1, "#3DB24E")])
+RING_URGENT = ("#8E1A12", [(0, "#FFB36B"), (0.5, "#F2542D"), (1, "#D23222")])
+
+
+def turn_ring(colours=RING_CALM):
+    edge, stops = colours
     w, h = P.SIZE["turn_ring"]
     c = Canvas(w, h, 4)
     ctx = c.ctx
     cx, cy, r = w / 2, h / 2, 51.0
     cv.circle(ctx, cx, cy, r)
     ctx.set_line_width(9.0)
-    cv.set_color(ctx, "#1F7A3A")
+    cv.set_color(ctx, edge)
     ctx.stroke()
     cv.circle(ctx, cx, cy, r)
     ctx.set_line_width(6.5)
-    cv.linear(ctx, 0, cy - r, 0, cy + r, [(0, "#B8F27A"), (0.5, "#5FD35A"), (1, "#3DB24E")])
+    cv.linear(ctx, 0, cy - r, 0, cy + r, stops)
     ctx.stroke()
     cv.circle(ctx, cx, cy, r - 1.2)
     ctx.set_line_width(1.4)
@@ -106,3 +113,4 @@ def generate():
     cv.save(panel_cover(), FOLDER, "PlayerPanelCover.png")
     cv.save(head_cover(), FOLDER, "PlayerHeadCover.png")
     cv.save(turn_ring(), FOLDER, "TimeLimitedRing.png")
+    cv.save(turn_ring(RING_URGENT), FOLDER, "TimeLimitedRing_Urgent.png")

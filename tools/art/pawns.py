@@ -8,9 +8,12 @@ Pure Python; patterns use fixed seeds so every run gives the same bytes."""
 import math
 import random
 
+import cairo
+
 from PIL import Image
 
 import canvas as cv
+import geometry
 from canvas import Canvas
 import palette as P
 
@@ -414,9 +417,29 @@ def _gloss(img):
 
 
 # ----------------------------------------------------------------------------- frame parts
+# The seat's colour is the largest part of a pawn: a bold coloured base disc with a
+# dark rim and a broad pointer; the ball skin sits in a socket in the middle, drawn by
+# the pawn view at BALL_SCALE of its picture. A white seat mark at the top of the disc
+# tells the seats apart without colour, also on a crowded square where only the top
+# of each pawn shows.
 RING_CENTER = (24, 32)
 RING_R = 22.0
-POINTER_TIP = 59.0
+SOCKET_R = 12.8           # the dark socket the ball sits in
+BALL_SCALE = geometry.PAWN_BALL_SCALE  # the view draws the 36 px ball at this (radius ~11.8)
+MARK_CENTER = (24, 14.2)  # on the disc above the socket
+MARK_SIZE = 4.8           # half the mark's width
+POINTER_TIP = 60.5
+
+
+def draw_mark(ctx, ci, cx, cy, r, outline=1.3):
+    """The seat's mark in white with an outline in the seat's dark shade."""
+    col = P.SEAT[ci]
+    cv.seat_mark(ctx, col["mark"], cx, cy, r)
+    ctx.set_line_width(outline * 2)
+    cv.set_color(ctx, col["dark"])
+    ctx.stroke_preserve()
+    cv.set_color(ctx, "#FFFFFF")
+    ctx.fill()
 
 
 def frame_ring(ci):
@@ -425,20 +448,29 @@ def frame_ring(ci):
     c = Canvas(w, h, 4)
     ctx = c.ctx
     x, y = RING_CENTER
+    # the coloured disc, lit from the top, with a dark rim and a white bevel line
     cv.circle(ctx, x, y, RING_R)
     cv.linear(ctx, 0, y - RING_R, 0, y + RING_R,
-              [(0, cv.lighten(col["base"], 0.35)), (0.5, col["base"]), (1, cv.darken(col["base"], 0.12))])
+              [(0, cv.lighten(col["base"], 0.28)), (0.45, col["base"]), (1, cv.darken(col["base"], 0.14))])
     ctx.fill_preserve()
-    ctx.set_line_width(1.3)
+    ctx.set_line_width(2.0)
     cv.set_color(ctx, col["dark"])
     ctx.stroke()
-    cv.circle(ctx, x, y, RING_R - 2.6)
-    ctx.set_line_width(1.2)
-    cv.set_color(ctx, "#FFFFFF", 0.55)
+    cv.circle(ctx, x, y, RING_R - 2.4)
+    ctx.set_line_width(1.0)
+    cv.set_color(ctx, "#FFFFFF", 0.5)
     ctx.stroke()
-    cv.circle(ctx, x, y, 17.6)
-    cv.set_color(ctx, col["dark"])
+    # the socket: a dark hollow the ball rests in, its lower lip catching light
+    cv.circle(ctx, x, y, SOCKET_R)
+    cv.radial(ctx, x, y - 2, 0, x, y, SOCKET_R,
+              [(0, cv.darken(col["dark"], 0.25)), (0.8, col["dark"]), (1, cv.darken(col["dark"], 0.1))])
     ctx.fill()
+    ctx.new_path()
+    ctx.arc(x, y, SOCKET_R + 0.6, math.radians(25), math.radians(155))
+    ctx.set_line_width(1.1)
+    cv.set_color(ctx, cv.lighten(col["base"], 0.45), 0.9)
+    ctx.stroke()
+    draw_mark(ctx, ci, MARK_CENTER[0], MARK_CENTER[1], MARK_SIZE)
     img = c.image()
     return cv.over(cv.shadow_layer(img, 0, 2, 1.8, 0.4), img)
 
@@ -449,16 +481,23 @@ def frame_pointer(ci):
     c = Canvas(w, h, 4)
     ctx = c.ctx
     x, y = RING_CENTER
-    top = y + RING_R - 8
-    ctx.move_to(x - 10, top)
-    ctx.line_to(x + 10, top)
-    ctx.line_to(x + 1.6, POINTER_TIP - 1.2)
-    ctx.curve_to(x + 0.8, POINTER_TIP, x - 0.8, POINTER_TIP, x - 1.6, POINTER_TIP - 1.2)
+    # Only the part below the disc is drawn, so the disc's rim stays whole.
+    ctx.rectangle(0, 0, w, h)
+    cv.circle(ctx, x, y, RING_R - 0.6)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    ctx.clip()
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    top = y + RING_R - 9
+    ctx.move_to(x - 13, top)
+    ctx.line_to(x + 13, top)
+    ctx.line_to(x + 2.2, POINTER_TIP - 1.6)
+    ctx.curve_to(x + 1.0, POINTER_TIP, x - 1.0, POINTER_TIP, x - 2.2, POINTER_TIP - 1.6)
     ctx.close_path()
-    ctx.set_line_width(2.6)
-    cv.set_color(ctx, "#FFFFFF")
+    ctx.set_line_width(3.0)
+    cv.set_color(ctx, col["dark"])
     ctx.stroke_preserve()
-    cv.linear(ctx, x - 8, 0, x + 8, 0, [(0, cv.lighten(col["base"], 0.1)), (1, col["dark"])])
+    cv.linear(ctx, x - 10, 0, x + 10, 0, [(0, cv.lighten(col["base"], 0.12)), (0.6, col["base"]),
+                                          (1, cv.darken(col["base"], 0.12))])
     ctx.fill()
     img = c.image()
     return cv.over(cv.shadow_layer(img, 0, 1.5, 1.2, 0.35), img)

@@ -10,6 +10,11 @@ never disagree. Pure math, no drawing and no file access here.
 """
 import math
 
+# --------------------------------------------------------------------------- Pawns
+# The pawn view draws its ball picture (36 px) at this scale inside the seat-coloured
+# disc of the frame picture, whose socket is drawn to fit it.
+PAWN_BALL_SCALE = 0.68
+
 # --------------------------------------------------------------------------- Ludo
 LUDO_CELL = 46
 LUDO_CELLS = 15

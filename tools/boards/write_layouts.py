@@ -182,7 +182,9 @@ def check_ludo(doc):
 
 GRID_FRAMES = {1: "LadderSnake_Grid_light_1_1.png", 2: "LadderSnake_Grid_Dark_1_1.png",
                3: "LadderSnake_Grid_Dark_Marked_1_1.png"}
-NUMBER_COLOUR = [92, 70, 58]
+NUMBER_COLOUR = [72, 52, 40]
+NUMBER_OUTLINE = [255, 250, 236]
+NUMBER_SIZE = 17
 
 
 def snake_map(doc, m):
@@ -192,6 +194,7 @@ def snake_map(doc, m):
     starts = {it["from"]: it for it in m["items"]}
 
     containers = []
+    numbers = []
     for square in doc["squares"]:
         n = square["n"]
         style = square["grid_style"]
@@ -199,10 +202,11 @@ def snake_map(doc, m):
         grid = {"class": "Layer", "customClass": f"GridSnake0{style}Cell", "tag": 1, "size": [cell, cell],
                 "ignoreAnchor": False, "anchor": [0.5, 0.5], "position": [0, -SNAKE_PAWN_DROP],
                 "children": [sprite(GRID_FRAMES[style], (half, half), name="gridSprite", tag=style)]}
-        number = {"class": "Label", "text": str(n), "fontSize": 15, "hAlign": "left", "vAlign": "top",
-                  "anchor": [0, 1], "position": [num(-half + 5), num(-SNAKE_PAWN_DROP + half - 3)],
-                  "color": NUMBER_COLOUR, "opacity": 200}
-        children = [grid, number]
+        numbers.append({"class": "Label", "name": f"number{n}", "text": str(n), "fontSize": NUMBER_SIZE,
+                        "hAlign": "left", "vAlign": "top", "anchor": [0, 1],
+                        "position": [num(cx - half + 4), num(cy + half - 2)], "textColor": NUMBER_COLOUR,
+                        "outline": {"width": 2, "color": NUMBER_OUTLINE}})
+        children = [grid]
         if n in starts:
             children.append({"class": "Node", "tag": JUMP_TAG_BASE + starts[n]["to"]})
         containers.append({"class": "Node", "name": f"grid{n}", "tag": n,
@@ -230,6 +234,9 @@ def snake_map(doc, m):
     children = [
         {"class": "Node", "name": "mapNode", "z": 0, "children": containers},
         {"class": "Node", "name": "itemNode", "z": 1, "children": items},
+        # Square numbers over the snakes and ladders, ringed in the squares' cream so they
+        # stay readable where a snake or ladder crosses them.
+        {"class": "Node", "name": "squareNumberNode", "z": 2, "children": numbers},
         sprite("LadderSnake_Start.png", (size[0] / 2, -62), name="startNode", z=0),
         sprite("LadderSnake_Goal_1.png", (40, size[1] + 40), name="BoardGoalSprite", z=2),
     ]
@@ -270,12 +277,16 @@ def player_cell():
                         {"time": 0.8, "value": 130}]},
         "TlSnakeMove": {"visible": [{"time": 0, "value": False}]},
     }
-    icon = sprite("LudoPawn_1_1.png", c, name="playerPawnIconSprite")
+    # The ball sits in the frame's socket, smaller than its picture: the seat's colour
+    # around it is the larger part of the pawn.
+    b = g.PAWN_BALL_SCALE
+    icon = sprite("LudoPawn_1_1.png", c, name="playerPawnIconSprite", scale=b)
     icon["keyframes"] = {
-        "TlSnakeNormal": {"scale": [{"time": 0, "value": 1}]},
-        "TlSnakeMovable": {"scale": [{"time": 0, "value": 1, "ease": "sineInOut"},
-                                     {"time": 0.4, "value": 1.1, "ease": "sineInOut"}, {"time": 0.8, "value": 1}]},
-        "TlSnakeMove": {"scale": [{"time": 0, "value": 1.1, "ease": "backOut"}, {"time": 0.2, "value": 1}]},
+        "TlSnakeNormal": {"scale": [{"time": 0, "value": b}]},
+        "TlSnakeMovable": {"scale": [{"time": 0, "value": b, "ease": "sineInOut"},
+                                     {"time": 0.4, "value": num(b * 1.1), "ease": "sineInOut"},
+                                     {"time": 0.8, "value": b}]},
+        "TlSnakeMove": {"scale": [{"time": 0, "value": num(b * 1.1), "ease": "backOut"}, {"time": 0.2, "value": b}]},
     }
     root = {
         "class": "Layer", "customClass": "PlayerCell", "size": [w, h], "ignoreAnchor": False, "anchor": [0.5, 0.5],

@@ -160,9 +160,9 @@ timeline "TlLoginIn" has played. "bgSprite" covers the screen (big-screen scale)
 def profile_dialog():
     tl = "TlGuestProfileIn"
     pw, ph = 640, 1060
-    # A dropdown under the nation row: a veil over the avatar grid, then the list's own panel.
+    # A dropdown under the nation row on its own panel; the avatar grid beside it stays as
+    # it is (a tap outside the list closes the list, the dialog's code sees to that).
     nation_list = node("nationListDisplayNode", (40, 214), (300, 400), visible=False, children=[
-        nine("nationListVeil", "Login_Field.png", (270, 184), (580, 440), 24, color=[255, 246, 228], opacity=225),
         nine("nationListBg", "Login_ListPanel.png", (168, 200), (368, 436), 36),
     ])
     pop = node("popNode", (pw / 2, ph / 2), (pw, ph), (0.5, 0.5), children=[

@@ -358,6 +358,13 @@ def ball_cell_layout():
                 sprite("ballIconSprite", "LudoPawn_1_1.png", [75, 126], scale=2.2),
                 sprite("ballPreviewSprite", "ThemesLayer_Ball_1_1.png", [75, 126]),
                 label("ballNameLabel", "Classic", 24, [75, 36], color=BROWN, dimensions=[146, 0]),
+                # A skin not yet bought: a lock on the card's corner and its price under the ball.
+                node("Node", "ballLockNode", [0, 0], size=[150, 220], visible=False, children=[
+                    nine("ballLockPricePill", "Shop_GoldPill.png", 26, [108, 42], [75, 74]),
+                    sprite("ballLockCoinIcon", "Icon_Coin.png", [42, 75], scale=0.62),
+                    label("ballLockPriceLabel", "0", 26, [60, 76], outline=(2, [80, 50, 20]), anchor=(0, 0.5)),
+                    sprite("ballLockSprite", "Shop_Lock.png", [124, 188], scale=0.44),
+                ]),
             ]}
     return {"version": 1, "root": root}
 

@@ -356,7 +356,8 @@ int GameLayer::getLadderJumpCount(int tag) { return snakeBoard ? snakeBoard->get
 
 void GameLayer::setPlayerData(int seat, int colorIndex, std::string name, std::string head, int flagIndex,
                               bool computer) {
-    if (ludoBoard) ludoBoard->setPlayerColorAndName(seat, colorIndex, name);
+    // A base nobody plays from keeps its colour but shows no name.
+    if (ludoBoard) ludoBoard->setPlayerColorAndName(seat, colorIndex, isSeatInPlay(seat) ? name : std::string());
     if (!isTwoPlayerLayout()) {
         if (seat >= 1 && seat <= kSeatCount && !head.empty()) fillPanel(seat, colorIndex, name, head, flagIndex);
         return;
@@ -423,6 +424,13 @@ PlayerBase* GameLayer::addPlayerBase(int count, int seat, int pawnNumber, int co
 // ============================================================================
 // Arrangements and turns
 // ============================================================================
+
+bool GameLayer::isSeatInPlay(int seat) const {
+    if (seat < 1 || seat > kSeatCount) return false;
+    if (playerCount == 2) return seat == 1 || seat == 3;
+    if (playerCount == 3) return seat != 4;
+    return true;
+}
 
 bool GameLayer::isTwoPlayerLayout() const {
     return playerCount == 2 && (mode == EM_GAME_MODE_VS_AI || type == EM_GAME_TYPE_SNAKE);

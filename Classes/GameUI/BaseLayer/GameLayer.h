@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GameUI/BaseLayer/TurnCountdown.h"
 #include "Service/GameEnums.h"
@@ -61,6 +62,7 @@ public:
     static constexpr int kArmatureZ = 1000;
     static constexpr int kWaitDialogZ = 100;
     static constexpr int kDebugRowZ = 90;
+    static constexpr int kNoMoveZ = 95;
 
     FROND_CREATE_FUNC(GameLayer)
     // The screen loaded from "GameLayer.ccbi", or null after the loader's error line.
@@ -90,6 +92,8 @@ public:
     void showGoalAction(PlayerBase* pawn) override;
     void turnEnd() override;
     void stopCD() override;
+    // "NO MOVE" over the seat's die, rising and fading; the turn has passed already.
+    void showNoMove(int seat) override;
 
     // ---- Turns -------------------------------------------------------------------------
     // "throw_enable": a human seat may throw (payload: pointer to the seat number).
@@ -112,6 +116,8 @@ public:
     // ---- Reads for tools and tests ---------------------------------------------------
     // The two-player arrangement: one shared throw button and die.
     bool isTwoPlayerLayout() const;
+    // Someone plays from `seat` (two players sit in 1 and 3, three in 1–3).
+    bool isSeatInPlay(int seat) const;
     int getCurrentSeat() const { return currentSeat; }
     // The panel (1..6) that shows `seat`'s turn in the current arrangement; 0 for none.
     int panelForSeat(int seat) const;
@@ -127,6 +133,8 @@ public:
     RichLabel* getDebugRow() const { return debugRow; }
     const std::string& getPlayedTimeline() const { return playedTimeline; }
     bool hasPendingKick() const { return static_cast<bool>(kickCallback); }
+    // The "no move" hint, once one was shown; else null.
+    frond::Label* getNoMoveHint() const { return noMoveHint; }
     TurnCountdown& getCountdown() { return countdown; }
 
     // One seat panel's nodes (any may be missing in the layout).
@@ -164,6 +172,9 @@ private:
     // Online: the seat's ring runs 30 s; a human's ends the match when it runs out.
     void startCountdown(int seat, bool human);
     void onHumanTimeOut();
+    // Puts the kick's ball on `pawn` (null: the overlay's centre); `ballSide` is
+    // +1 when the ball rests right of the armature's centre, −1 when mirrored.
+    void placeKick(PlayerBase* pawn, float ballSide, const std::vector<float>& fit);
     void onKickMovementEvent(frond::Armature* armature, frond::MovementEventType type, const std::string& id);
     void onFrameEvent(frond::Bone* bone, const std::string& name, int originFrame, int currentFrame);
 
@@ -195,6 +206,7 @@ private:
     frond::Armature* kickArmature = nullptr;  // child of armatureLayer
     frond::Armature* goalArmature = nullptr;  // child of middleNode
     RichLabel* debugRow = nullptr;            // child of this layer
+    frond::Label* noMoveHint = nullptr;       // child of this layer, made on first use
     bool armaturesRegistered = false;
 
     int currentSeat = 1;

@@ -13,8 +13,12 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlSlider.h"
 #include "engine/ui/ScrollView.h"
@@ -173,6 +177,22 @@ void GuestDialog::createNation() {
         nationSlider->setVisible(false);
         nationListDisplayNode->addChild(nationSlider);
     }
+    if (!nationListCatcher) {
+        // While the list is open it takes every touch the list itself does not use:
+        // nothing reaches the avatars under it, and a tap outside closes it.
+        nationListCatcher = EventListenerTouchOneByOne::create();
+        nationListCatcher->setSwallowTouches(true);
+        nationListCatcher->onTouchBegan = [this](Touch* touch, Event*) {
+            touchBeganOutsideList = !isInsideNationList(touch->getLocation());
+            return true;
+        };
+        nationListCatcher->onTouchEnded = [this](Touch*, Event*) {
+            if (!touchBeganOutsideList || !nationListDisplayNode->isVisible()) return;
+            onShowNationList(nullptr, ControlEvent::TouchUpInside);
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(nationListCatcher,
+                                                                                              nationListDisplayNode);
+    }
     if (!nationTableView) {
         nationTableView = TableView::create(this, area);
         nationTableView->setName("nationTableView");
@@ -225,6 +245,15 @@ void GuestDialog::selectNation(CountryCell* cell) {
     UserDefault* store = UserDefault::getInstance();
     store->setIntegerForKey("nationId", info->getId());
     store->flush();
+}
+
+// The list's panel ("nationListBg") when the layout has one, else the list area.
+bool GuestDialog::isInsideNationList(const Vec2& world) const {
+    if (!nationListDisplayNode) return false;
+    const Vec2 local = nationListDisplayNode->convertToNodeSpace(world);
+    Rect area(Vec2(), nationListDisplayNode->getContentSize());
+    if (Node* panel = nationListDisplayNode->getChildByName("nationListBg")) area = panel->getBoundingBox();
+    return area.containsPoint(local);
 }
 
 void GuestDialog::toggleNationList() {

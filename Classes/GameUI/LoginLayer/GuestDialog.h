@@ -28,6 +28,7 @@ class HeadCell;
 
 namespace frond {
 class ControlSlider;
+class EventListenerTouchOneByOne;
 class Label;
 class Sprite;
 }  // namespace frond
@@ -113,6 +114,8 @@ protected:
 private:
     // Shows or hides the nation list and its scroll bar together.
     void toggleNationList();
+    // `world` lies on the open nation list (its panel, or the list area without one).
+    bool isInsideNationList(const frond::Vec2& world) const;
     void showNameHint(const char* text);
 
     frond::Sprite* playerHeadChosenSprite = nullptr;
@@ -123,6 +126,8 @@ private:
     frond::ScrollView* headScrollView = nullptr;     // child of headListDisplayNode
     frond::ControlSlider* nationSlider = nullptr;    // child of nationListDisplayNode
     frond::TableView* nationTableView = nullptr;     // child of nationListDisplayNode
+    frond::EventListenerTouchOneByOne* nationListCatcher = nullptr;  // on nationListDisplayNode (dispatcher-owned)
+    bool touchBeganOutsideList = false;
     frond::EditBox* nameEditBox = nullptr;           // child of playerNameInputNode
     HeadCell* selectedHeadCell = nullptr;            // one of the grid's cells
     bool sliderSyncEnabled = true;  // false while the slider moves the list

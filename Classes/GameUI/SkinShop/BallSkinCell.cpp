@@ -41,6 +41,13 @@ void BallSkinCell::initWithData(BallData* ball) {
                          ballPreviewSprite->setSpriteFrame(std::string(frame));
     if (ballPreviewSprite) ballPreviewSprite->setVisible(preview);
     if (ballIconSprite) ballIconSprite->setVisible(!preview);
+    // A skin still to buy carries a lock and its price on its card.
+    const bool locked = ball->getIsOwn() == 0;
+    if (ballLockNode) ballLockNode->setVisible(locked);
+    if (ballLockPriceLabel) {
+        std::snprintf(frame, sizeof frame, "%d", ball->getPrice());
+        ballLockPriceLabel->setString(frame);
+    }
 }
 
 void BallSkinCell::onNodeLoaded(Node*, NodeLoader*) {
@@ -56,5 +63,7 @@ bool BallSkinCell::onAssignLayoutMember(Ref* target, const char* memberName, Nod
     UI_BIND_MEMBER("ballNameLabel", Label*, ballNameLabel);
     UI_BIND_MEMBER("ballIconSprite", Sprite*, ballIconSprite);
     UI_BIND_MEMBER("ballPreviewSprite", Sprite*, ballPreviewSprite);
+    UI_BIND_MEMBER("ballLockNode", Node*, ballLockNode);
+    UI_BIND_MEMBER("ballLockPriceLabel", Label*, ballLockPriceLabel);
     return false;
 }

@@ -4,6 +4,7 @@
 // shop re-initialises its cells when the centred theme changes. The pawn picture
 // ("LudoPawn_%d_%d.png") is drawn for the board; where the same skin exists at
 // the shop's size ("ThemesLayer_Ball_%d_%d.png") that one shows over it instead.
+// A skin the player does not own shows a lock and its price on the card.
 
 #include "UiBase/UiCell.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -12,6 +13,7 @@ class BallData;
 
 namespace frond {
 class Label;
+class Node;
 class Sprite;
 }  // namespace frond
 
@@ -40,4 +42,6 @@ private:
     frond::Label* ballNameLabel = nullptr;    // the skin's name
     frond::Sprite* ballIconSprite = nullptr;  // the skin's pawn picture
     frond::Sprite* ballPreviewSprite = nullptr;  // optional: the skin at the shop's size
+    frond::Node* ballLockNode = nullptr;         // optional: lock and price, shown while not owned
+    frond::Label* ballLockPriceLabel = nullptr;  // optional: the price on the lock group
 };

@@ -296,6 +296,9 @@ void SkinDialog::onBuyBall(Ref*, ControlEvent) {
     BallData* ball = getCentredBall();
     if (!ball) return;
     if (BackgroundDao::getInstance()->buyBall(ball)) {
+        // The bought skin's card loses its lock.
+        const auto page = static_cast<std::size_t>(ballIndex);
+        if (page < ballCells.size()) ballCells[page]->initWithData(ball);
         checkBallBtn();
         return;
     }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "GameScreenFixture.h"
+#include "GameUI/FlyLayer/FlyGameCell.h"
 #include "engine/nodes/Label.h"
 
 using game_screen_testing::GameScreenTest;
@@ -163,5 +166,35 @@ TEST_F(GameScreenTest, OnlineThereIsNoQuitButtonAndTheWaitingOverlayCoversTheScr
     advance(5.1f);
     EXPECT_TRUE(own->isEnabled());
 }
+
+}  // namespace
+
+namespace {
+
+struct BaseNamesCase {
+    int players;
+    std::array<bool, 4> named;  // seats 1..4
+};
+
+class BaseNames : public GameScreenTest, public testing::WithParamInterface<BaseNamesCase> {};
+
+TEST_P(BaseNames, OnlyABaseSomeonePlaysFromShowsAName) {
+    const BaseNamesCase& c = GetParam();
+    startMatch(EM_GAME_TYPE_LUDO, EM_GAME_MODE_VS_AI, c.players);
+    FlyGameCell* board = screen->getLudoBoard();
+    ASSERT_NE(board, nullptr);
+    for (int seat = 1; seat <= 4; ++seat) {
+        const std::string expected = !c.named[static_cast<std::size_t>(seat - 1)] ? ""
+                                     : seat == 1                                   ? "P1"
+                                                                                   : "COMPUTER";
+        EXPECT_EQ(board->getNameLabel(seat)->getString(), expected) << c.players << " players, seat " << seat;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, BaseNames,
+                         testing::Values(BaseNamesCase{2, {true, false, true, false}},
+                                         BaseNamesCase{3, {true, true, true, false}},
+                                         BaseNamesCase{4, {true, true, true, true}}),
+                         [](const auto& tested) { return std::to_string(tested.param.players) + "Players"; });
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The online turn rings: made from the panel's ring picture on first use,
 // emptied in 30 s, restarted by a second turn notice, stopped when the move
-// starts, and the human's time-out leaving the match. Other modes have none.
+// starts, and the human's time-out leaving the match; the seconds shown beside
+// the ring and its urgent last five. Other modes have none.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameScreenFixture.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
 
 using game_screen_testing::GameScreenTest;
@@ -19,7 +23,69 @@ protected:
         ASSERT_TRUE(advanceUntil([&] { return screen->getThrowButtonForSeat(1)->isEnabled(); }, 6));
     }
     frond::ProgressTimer* ringOfSeat(int seat) { return screen->getCountdown().findTimer(screen->timerIndexForSeat(seat)); }
+    frond::Label* secondsOfSeat(int seat) {
+        return screen->getCountdown().findSecondsLabel(screen->timerIndexForSeat(seat));
+    }
+    bool urgentLook(int seat) {
+        return screen->getCountdown().isUrgent(screen->timerIndexForSeat(seat)) &&
+               showsFrame(ringOfSeat(seat)->getSprite(), TurnCountdown::kUrgentRingFrame);
+    }
 };
+
+struct SecondsCase {
+    float at;  // seconds since the turn began
+    const char* shown;
+    bool urgent;
+};
+
+TEST_F(OnlineCountdown, TheRingCountsTheWholeSecondsDownAndTurnsUrgentForTheLastFive) {
+    startOnline();
+    post("throw_enable", 1);  // a fresh 30 s from now
+    frond::Label* seconds = secondsOfSeat(1);
+    ASSERT_NE(seconds, nullptr);
+    EXPECT_EQ(seconds->getName(), "turnSeconds1");
+    EXPECT_TRUE(seconds->isVisible());
+    const frond::Vec2 laidOut(ringOfSeat(1)->getScaleX(), ringOfSeat(1)->getScaleY());
+    const SecondsCase cases[] = {{0, "30", false},   {0.5f, "30", false}, {1.05f, "29", false}, {15.05f, "15", false},
+                                 {24.9f, "6", false}, {25.05f, "5", true}, {27.05f, "3", true},   {29.5f, "1", true}};
+    float now = 0;
+    for (const SecondsCase& c : cases) {
+        advance(c.at - now);
+        now = c.at;
+        EXPECT_EQ(seconds->getString(), c.shown) << "at " << c.at << " s";
+        EXPECT_EQ(urgentLook(1), c.urgent) << "at " << c.at << " s";
+        EXPECT_TRUE(showsFrame(ringOfSeat(1)->getSprite(), c.urgent ? TurnCountdown::kUrgentRingFrame
+                                                                    : TurnCountdown::kCalmRingFrame));
+    }
+    // Urgent: the ring beats (it is not at its laid-out size all the time); the turn is not over yet.
+    float largest = 0;
+    for (int i = 0; i < 18; ++i) {
+        step(1.0f / 60);
+        largest = std::max(largest, ringOfSeat(1)->getScaleX() / laidOut.x);
+    }
+    EXPECT_GT(largest, 1.05f);
+    EXPECT_TRUE(match()->getIsRunning());
+    // A new turn notice starts calm again, at its laid-out size.
+    post("throw_enable", 1);
+    EXPECT_EQ(seconds->getString(), "30");
+    EXPECT_FALSE(urgentLook(1));
+    EXPECT_FLOAT_EQ(ringOfSeat(1)->getScaleX(), laidOut.x);
+    EXPECT_FLOAT_EQ(ringOfSeat(1)->getScaleY(), laidOut.y);
+}
+
+TEST_F(OnlineCountdown, TheSecondsGoWithTheRingWhenTheMoveStarts) {
+    startOnline();
+    place(pawn(1, 1), 10);
+    place(pawn(1, 2), 20);
+    advance(26);  // into the urgent seconds
+    ASSERT_TRUE(urgentLook(1));
+    tap(screen->getThrowButtonForSeat(1));
+    ASSERT_TRUE(advanceUntil([&] { return match()->isAwaitingChoice(); }, 2));
+    tap(pawn(1, 1));
+    EXPECT_FALSE(secondsOfSeat(1)->isVisible());
+    EXPECT_FALSE(urgentLook(1));
+    EXPECT_EQ(secondsOfSeat(1)->getNumberOfRunningActions(), 0u);
+}
 
 TEST_F(OnlineCountdown, TheHumansRingTakesThePictureItsPlaceAndRunsThirtySeconds) {
     startOnline();

@@ -1,10 +1,12 @@
 // The kick before every movement that is not a walk, and the goal burst: which
-// movement plays and how it is mirrored, the call-back at the "play" frame
-// exactly once, the kick sound, and the overlays coming and going.
+// movement plays and how it is mirrored, where the boot meets the ball, the
+// call-back at the "play" frame exactly once, the kick sound, and the overlays
+// coming and going.
 
 #include <gtest/gtest.h>
 
 #include "GameScreenFixture.h"
+#include "GameUI/SnakeLayer/SnakeGameCell.h"
 #include "engine/nodes/Armature.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
@@ -69,20 +71,79 @@ TEST_F(GameScreenTest, AKickStartedBeforeTheLastOneStruckCallsOnlyTheNewCallBack
     EXPECT_FALSE(screen->hasPendingKick());
 }
 
-TEST_F(GameScreenTest, ACaptureWaitsForTheKickThenTheCapturedPawnFliesHome) {
-    startMatch(EM_GAME_TYPE_LUDO, EM_GAME_MODE_LOCAL_MULTI, 4);
-    // Seat 2's lone pawn two squares ahead of seat 1's, on an unprotected square.
-    place(pawn(1, 1), 8);
-    GridCell* target = match()->getPlayerPath(1)[9];
-    ASSERT_FALSE(target->getIsProtect());
-    PlayerBase* victim = pawn(2, 1);
-    const auto& path2 = match()->getPlayerPath(2);
-    const int victimIndex = static_cast<int>(std::find(path2.begin(), path2.end(), target) - path2.begin()) + 1;
-    place(victim, victimIndex);
+class Capture : public GameScreenTest {
+protected:
+    // Seat 2's lone pawn two squares ahead of seat 1's, on an unprotected square;
+    // seat 1 throws a 2 and walks onto it. Returns the pawn about to be captured.
+    PlayerBase* throwOntoALonePawn() {
+        startMatch(EM_GAME_TYPE_LUDO, EM_GAME_MODE_LOCAL_MULTI, 4);
+        place(pawn(1, 1), 8);
+        GridCell* target = match()->getPlayerPath(1)[9];
+        EXPECT_FALSE(target->getIsProtect());
+        PlayerBase* victim = pawn(2, 1);
+        const auto& path2 = match()->getPlayerPath(2);
+        const int victimIndex = static_cast<int>(std::find(path2.begin(), path2.end(), target) - path2.begin()) + 1;
+        place(victim, victimIndex);
+        screen->turnEnd();
+        EXPECT_TRUE(match()->isAwaitingThrow());
+        EXPECT_EQ(match()->throwPoint(2), 2);
+        screen->getDiceForSeat(1)->playTimeLine(EM_DICE_CELL_TIMELINE_ROLLING, 2);
+        return victim;
+    }
+    static frond::Vec2 onScreen(const frond::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+};
+
+TEST_F(Capture, TheBootMeetsTheBallOnTheCapturedPawn) {
+    PlayerBase* victim = throwOntoALonePawn();
+    ASSERT_TRUE(advanceUntil([&] { return screen->getArmatureLayer()->isVisible(); }, 5)) << "no kick on capture";
+    const frond::Vec2 captured = onScreen(victim);
+    const frond::Vec2 centre = onScreen(screen->getArmatureLayer()) +
+                               frond::Vec2(screen->getArmatureLayer()->getContentSize().width / 2,
+                                           screen->getArmatureLayer()->getContentSize().height / 2);
+    ASSERT_GT(captured.distance(centre), 60) << "the fixture's capture must not be at the screen's centre";
+    frond::Bone* ball = screen->getKickArmature()->getBone("ball");
+    ASSERT_NE(ball, nullptr);
+    // At the contact ("play") the kicked ball sits on the captured pawn.
+    ASSERT_TRUE(advanceUntil([&] { return !screen->hasPendingKick(); }, 2));
+    const frond::Vec2 contact = onScreen(ball);
+    EXPECT_NEAR(contact.x, captured.x, 8);
+    EXPECT_NEAR(contact.y, captured.y, 8);
+}
+
+// Up and down kicks mirror the armature differently; either way the ball sits on the pawn.
+class ClimbOrSlideKick : public Capture, public testing::WithParamInterface<bool> {};
+
+TEST_P(ClimbOrSlideKick, TheBootMeetsTheBallOnThePawnAtTheStartOfTheSnakeOrLadder) {
+    const bool ladder = GetParam();
+    startMatch(EM_GAME_TYPE_SNAKE, EM_GAME_MODE_LOCAL_MULTI, 2);
+    SnakeGameCell* board = screen->getSnakeBoard();
+    ASSERT_NE(board, nullptr);
+    int start = 0;
+    for (int tag = 3; tag <= 99 && start == 0; ++tag) {
+        const int target = board->getGridCellByTag(tag)->getJumpTarget();
+        if (target > 0 && (target > tag) == ladder) start = tag;
+    }
+    ASSERT_GT(start, 0) << "every map has ladders and snakes";
+    PlayerBase* mover = pawn(1);
+    place(mover, start - 2);
     screen->turnEnd();
-    ASSERT_TRUE(match()->isAwaitingThrow());
     ASSERT_EQ(match()->throwPoint(2), 2);
     screen->getDiceForSeat(1)->playTimeLine(EM_DICE_CELL_TIMELINE_ROLLING, 2);
+    ASSERT_TRUE(advanceUntil([&] { return screen->hasPendingKick(); }, 5)) << "no kick at the " << start;
+    const frond::Vec2 kicked = onScreen(mover);
+    ASSERT_TRUE(advanceUntil([&] { return !screen->hasPendingKick(); }, 2));
+    const frond::Vec2 contact = onScreen(screen->getKickArmature()->getBone("ball"));
+    EXPECT_NEAR(contact.x, kicked.x, 8);
+    EXPECT_NEAR(contact.y, kicked.y, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ClimbOrSlideKick, testing::Bool(),
+                         [](const auto& tested) { return std::string(tested.param ? "Ladder" : "Snake"); });
+
+TEST_F(Capture, ACaptureWaitsForTheKickThenTheCapturedPawnFliesHome) {
+    PlayerBase* victim = throwOntoALonePawn();
     ASSERT_TRUE(advanceUntil([&] { return screen->getArmatureLayer()->isVisible(); }, 5)) << "no kick on capture";
     const frond::Vec2 waiting = victim->getPosition();
     EXPECT_TRUE(screen->hasPendingKick());

@@ -238,3 +238,55 @@ TEST_F(StrippedLayout, MissingMembersAreLoggedAndTheScreenCopesWithoutThem) {
 }
 
 }  // namespace
+
+namespace {
+
+struct NoMoveCase {
+    const char* name;
+    EM_GAME_TYPE type;
+    int players;
+    int useless;  // a throw no pawn of seat 1 can use from the start
+};
+
+class NoMove : public GameScreenTest, public testing::WithParamInterface<NoMoveCase> {};
+
+TEST_P(NoMove, AThrowThatCannotBeUsedSaysSoOverTheDieWhileTheTurnPassesAtOnce) {
+    const NoMoveCase& c = GetParam();
+    startMatch(c.type, EM_GAME_MODE_LOCAL_MULTI, c.players);
+    advance(1);
+    ASSERT_TRUE(match()->isAwaitingThrow());
+    ASSERT_EQ(match()->getCurPlayerNum(), 1);
+    ASSERT_EQ(match()->throwPoint(c.useless), c.useless);
+    DiceCell* die = screen->getDiceForSeat(1);
+    die->playTimeLine(EM_DICE_CELL_TIMELINE_ROLLING, c.useless);
+    ASSERT_TRUE(advanceUntil([&] { return moveWithPointPosts > 0; }, 2));
+    // The same frame the die comes to rest: the turn has passed and the hint shows.
+    EXPECT_EQ(match()->getCurPlayerNum(), 3);
+    EXPECT_TRUE(match()->isAwaitingThrow());
+    frond::Label* hint = screen->getNoMoveHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->getString(), "NO MOVE");
+    const frond::Vec2 dieOnScreen = die->getParent()->convertToWorldSpace(die->getPosition());
+    const frond::Vec2 hintOnScreen = screen->convertToWorldSpace(hint->getPosition());
+    EXPECT_NEAR(hintOnScreen.x, dieOnScreen.x, 1);
+    EXPECT_GT(hintOnScreen.y, dieOnScreen.y) << "above the die";
+    advance(1.5f);
+    EXPECT_FALSE(hint->isVisible()) << "a short hint";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, NoMove,
+                         testing::Values(NoMoveCase{"LudoWithoutASix", EM_GAME_TYPE_LUDO, 2, 3},
+                                         NoMoveCase{"SnakesWithoutAOne", EM_GAME_TYPE_SNAKE, 2, 4}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(GameScreenTest, AThrowThatMovesAPawnShowsNoHint) {
+    startMatch(EM_GAME_TYPE_LUDO, EM_GAME_MODE_LOCAL_MULTI, 2);
+    advance(1);
+    ASSERT_EQ(match()->throwPoint(6), 6);
+    screen->getDiceForSeat(1)->playTimeLine(EM_DICE_CELL_TIMELINE_ROLLING, 6);
+    ASSERT_TRUE(advanceUntil([&] { return moveWithPointPosts > 0; }, 2));
+    EXPECT_TRUE(screen->getNoMoveHint() == nullptr || !screen->getNoMoveHint()->isVisible());
+}
+
+}  // namespace

@@ -212,6 +212,40 @@ TEST_F(LoginTest, APressOnANationThatDragsScrollsTheListAndChoosesNothing) {
     EXPECT_TRUE(isVisibleOnScreen(dialog->getNationListDisplayNode())) << "still open";
 }
 
+TEST_F(LoginTest, ATapBesideTheOpenNationListClosesItAndReachesNothingUnderIt) {
+    ASSERT_NE(openFromLogin(), nullptr);
+    tapNamed("showNationListControl");
+    HeadCell* beside = dialog->getHeadCell(3);  // the top row's right avatar, right of the list
+    ASSERT_NE(beside, nullptr);
+    ASSERT_FALSE(dialog->getNationListDisplayNode()->getChildByName("nationListBg")->getBoundingBox().containsPoint(
+        dialog->getNationListDisplayNode()->convertToNodeSpace(worldCentreOf(beside))))
+        << "the fixture's avatar must lie outside the list";
+    tap(beside);
+    EXPECT_FALSE(isVisibleOnScreen(dialog->getNationListDisplayNode())) << "the tap closed the list";
+    EXPECT_EQ(dialog->getSelectedHeadCell(), nullptr) << "and chose no avatar";
+    EXPECT_EQ(settings()->getStringForKey("head"), "");
+    // Closed, the same tap chooses the avatar.
+    tap(beside);
+    EXPECT_EQ(dialog->getSelectedHeadCell(), beside);
+}
+
+TEST_F(LoginTest, TheNationListHasNoVeilBeyondItsOwnPanel) {
+    ASSERT_NE(openFromLogin(), nullptr);
+    tapNamed("showNationListControl");
+    Node* list = dialog->getNationListDisplayNode();
+    Node* panel = list->getChildByName("nationListBg");
+    ASSERT_NE(panel, nullptr);
+    // Every picture the open list adds lies within the list's panel.
+    for (Node* child : list->getChildren()) {
+        if (child == dialog->getNationTableView() || child == dialog->getNationSlider()) continue;
+        const frond::Rect box = child->getBoundingBox();
+        const frond::Rect area = panel->getBoundingBox();
+        EXPECT_TRUE(area.containsPoint(box.origin) &&
+                    area.containsPoint(Vec2(box.origin.x + box.size.width, box.origin.y + box.size.height)))
+            << child->getName() << " reaches beyond the list";
+    }
+}
+
 TEST_F(LoginTest, TheStoredProfileIsShownWhenTheDialogOpens) {
     settings()->setStringForKey("head", "AvatarHead_8.png");
     settings()->setStringForKey("name", "Kofi");

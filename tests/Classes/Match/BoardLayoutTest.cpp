@@ -161,6 +161,42 @@ TEST_P(SnakeMapLayout, ControlPointsStartNearTheHeadAndEndNearTheTail) {
     GameService::getInstance()->setGameType(EM_GAME_TYPE_LUDO);
 }
 
+// The board child that holds `node` (the layer its drawing order is decided in).
+frond::Node* topLevel(frond::Node* board, frond::Node* node) {
+    while (node && node->getParent() != board) node = node->getParent();
+    return node;
+}
+
+TEST_P(SnakeMapLayout, EverySquareShowsItsNumberInItsCornerOverTheSnakesAndLadders) {
+    SnakeGameCell* board = SnakeGameCell::createInstance(GetParam());
+    ASSERT_NE(board, nullptr);
+    frond::Node* items = board->findDescendantByName("itemNode");
+    ASSERT_NE(items, nullptr);
+    for (int n = 1; n <= 100; ++n) {
+        auto* number = dynamic_cast<frond::Label*>(board->findDescendantByName("number" + std::to_string(n)));
+        ASSERT_NE(number, nullptr) << "square " << n;
+        EXPECT_EQ(number->getString(), std::to_string(n));
+        // Drawn after every snake and ladder, so none hides it.
+        frond::Node* layer = topLevel(board, number);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_GT(layer->getLocalZOrder(), items->getLocalZOrder()) << "square " << n;
+        // Large enough for a phone at design size, ringed so it reads on a snake's body.
+        EXPECT_GE(number->getFontSize(), 16);
+        EXPECT_GE(number->getOutlineWidth(), 1);
+        EXPECT_EQ(number->getOpacity(), 255);
+        // Inside its own square's top-left quarter (squares are 66 points).
+        frond::Node* container = board->getGridCellByTag(n)->getParent();
+        const Vec2 square =
+            board->convertToNodeSpace(container->getParent()->convertToWorldSpace(container->getPosition()));
+        const Vec2 at = board->convertToNodeSpace(number->getParent()->convertToWorldSpace(number->getPosition()));
+        const float centreY = square.y - 27;  // containers sit 27 points above the square centres
+        EXPECT_LT(at.x, square.x) << "square " << n;
+        EXPECT_GT(at.x, square.x - 33) << "square " << n;
+        EXPECT_GT(at.y, centreY) << "square " << n;
+        EXPECT_LE(at.y, centreY + 33) << "square " << n;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, SnakeMapLayout, testing::Range(1, 7));
 
 TEST_F(BoardLayoutTest, AMirroredItemMirrorsItsPointsInsideItsWidth) {

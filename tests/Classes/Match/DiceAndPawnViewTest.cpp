@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "GameUI/BaseLayer/DiceCell.h"
 #include "GameUI/BaseLayer/PlayerCell.h"
@@ -177,6 +180,76 @@ TEST_F(PawnView, TheGlowOfAnOfferedPawnCanBeSeen) {
     canvas.draw();
     const int offered = glowRing(canvas, frond::Vec2(100, 100));
     EXPECT_GT(offered, normal + 36 * 200) << "the ring around the pawn lights up clearly";
+}
+
+}  // namespace
+
+namespace {
+
+// The pawn drawn alone on a dark canvas, its pixels over the view's 48 × 64 box.
+class PawnLook : public PawnView {
+protected:
+    std::vector<frond::Color4B> render(int colorIndex, int theme, int skin) {
+        testing_support::OffscreenCanvas canvas(100, 100, frond::Color4B(20, 20, 20, 255));
+        EXPECT_TRUE(canvas.ok());
+        view->initWithData(colorIndex, theme, skin, nullptr);
+        pawn->setPosition(50, 50);
+        canvas.draw();
+        std::vector<frond::Color4B> box;
+        for (int row = 18; row < 82; ++row) {
+            for (int column = 26; column < 74; ++column) box.push_back(canvas.pixel(column, row));
+        }
+        return box;
+    }
+    static bool differs(frond::Color4B a, frond::Color4B b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+    }
+    static bool background(frond::Color4B c) { return c.r < 30 && c.g < 30 && c.b < 30; }
+    // Share of the pawn's pixels (not background in either) that differ between two renders.
+    static double changedShare(const std::vector<frond::Color4B>& a, const std::vector<frond::Color4B>& b) {
+        int pawnPixels = 0, changed = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (background(a[i]) && background(b[i])) continue;
+            ++pawnPixels;
+            if (differs(a[i], b[i])) ++changed;
+        }
+        return pawnPixels ? static_cast<double>(changed) / pawnPixels : 0;
+    }
+};
+
+TEST_F(PawnLook, TheSeatsColourIsTheLargerPartOfAPawnAndTheSkinTheSmaller) {
+    // Red and blue seats with the same skin differ over most of the pawn …
+    const double bySeat = changedShare(render(0, 1, 1), render(3, 1, 1));
+    // … two skins of one seat only in the middle.
+    const double bySkin = changedShare(render(0, 1, 1), render(0, 4, 3));
+    EXPECT_GT(bySeat, 0.5) << "the seat's colour carries most of the pawn";
+    EXPECT_LT(bySkin, 0.4) << "the ball is the smaller centre";
+    EXPECT_GT(bySeat, bySkin * 1.5);
+}
+
+TEST_F(PawnLook, EverySeatsMarkHasItsOwnShapeWhateverTheColour) {
+    // The white of the mark, as a shape: the same for any colour vision.
+    std::vector<std::vector<bool>> marks;
+    for (int colour = 0; colour < 4; ++colour) {
+        const std::vector<frond::Color4B> box = render(colour, 1, 1);
+        std::vector<bool> white;
+        for (std::size_t i = 0; i < 48 * 20; ++i) {  // the top 20 rows: above the ball
+            const frond::Color4B c = box[i];
+            white.push_back(c.r > 225 && c.g > 225 && c.b > 225);
+        }
+        marks.push_back(white);
+    }
+    for (int a = 0; a < 4; ++a) {
+        const auto& mark = marks[static_cast<std::size_t>(a)];
+        EXPECT_GT(std::count(mark.begin(), mark.end(), true), 15) << "colour " << a << " has a mark";
+        for (int b = a + 1; b < 4; ++b) {
+            int different = 0;
+            for (std::size_t i = 0; i < marks[0].size(); ++i) different += marks[a][i] != marks[b][i];
+            // At 1x the square (green) and the circle (yellow) are the closest pair: 8 of
+            // their pixels differ; the others 14 or more. Equal marks would differ in none.
+            EXPECT_GE(different, 8) << "the marks of colours " << a << " and " << b << " look alike";
+        }
+    }
 }
 
 }  // namespace

@@ -190,6 +190,36 @@ TEST_F(ShopTest, BuyingWithExactlyThePriceLeavesNoGoldAndOffersToApply) {
     EXPECT_EQ(gold->getString(), "0") << "the shop's own gold follows";
 }
 
+TEST_F(ShopTest, SkinsStillToBuyCarryALockAndTheirPriceOnTheirCards) {
+    FreshProfile::setGold(300);
+    ownSkin(1, 3);
+    ASSERT_TRUE(openShop());
+    // The Meadow set: skin 1 is the player's from the start, 3 owned here, the others for sale.
+    const int skins = shop->getBallPager()->getPageCount();
+    ASSERT_GE(skins, 4);
+    for (int i = 0; i < skins; ++i) {
+        BallData* ball = FreshProfile::ball(1, i + 1);
+        Node* card = shop->getBallPager()->getPageByIndex(i);
+        ASSERT_NE(card, nullptr);
+        Node* lock = card->findDescendantByName("ballLockNode");
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->isVisible(), !ball->getIsOwn()) << "skin " << i + 1;
+        auto* cardPrice = dynamic_cast<Label*>(card->findDescendantByName("ballLockPriceLabel"));
+        ASSERT_NE(cardPrice, nullptr);
+        EXPECT_EQ(cardPrice->getString(), std::to_string(ball->getPrice()));
+    }
+    EXPECT_FALSE(shop->getBallPager()->getPageByIndex(0)->findDescendantByName("ballLockNode")->isVisible());
+    EXPECT_FALSE(shop->getBallPager()->getPageByIndex(2)->findDescendantByName("ballLockNode")->isVisible());
+    // Bought, the card loses its lock.
+    press("downBallRightControl");
+    settle(shop->getBallPager());
+    ASSERT_EQ(centredSkin(), 2);
+    Node* secondLock = shop->getBallPager()->getPageByIndex(1)->findDescendantByName("ballLockNode");
+    EXPECT_TRUE(secondLock->isVisible());
+    press("buyBallControl");
+    EXPECT_FALSE(secondLock->isVisible());
+}
+
 TEST_F(ShopTest, OneGoldShortIsRefusedWithTheNoticeAndChangesNothing) {
     FreshProfile::setGold(299);
     ASSERT_TRUE(openShop());

@@ -22,7 +22,9 @@ namespace {
 constexpr const char* kFile = "armature/test.ExportJson";
 
 // "kicker" at 10 frames per second: "once" lasts 1 s with "play" at 0.4 s;
-// "spin" loops every 0.5 s with "tick" at 0 and "play" at 0.2 s of each pass.
+// "spin" loops every 0.5 s with "tick" at 0 and "play" at 0.2 s of each pass;
+// "slide" holds the body at (50, 20), turned 90 degrees at opacity 55, with a
+// blend of 4 frames (0.4 s) and "play" at 0.2 s.
 class ArmatureTest : public NodeDrawTest {
 protected:
     void SetUp() override {
@@ -222,6 +224,55 @@ TEST_F(ArmatureTest, BonesFollowTheirTracksAndFrameSequences) {
     EXPECT_FALSE(hand->getDisplay()->isVisible());
 }
 
+TEST_F(ArmatureTest, AMovementCrossFadesFromTheShownPoseOverItsBlendFrames) {
+    Armature* armature = placeArmature();
+    Bone* body = armature->getBone("body");
+    armature->getAnimation()->play("once");
+    advance(1.1f);  // held at (30, 20), unturned, opaque
+    heard_.clear();
+
+    armature->getAnimation()->play("slide");
+    EXPECT_FLOAT_EQ(armature->getAnimation()->getBlendFrames(), 4);
+    EXPECT_NEAR(body->getPositionX(), 30, 0.01) << "the blend starts from what showed";
+    EXPECT_EQ(armature->getBone("hand")->getDisplayFrame(), "Nine_Slice.png") << "pictures switch at once";
+    step(0.1f);
+    EXPECT_NEAR(body->getPositionX(), 35, 0.01);  // a quarter of the way
+    step(0.1f);
+    EXPECT_NEAR(body->getPositionX(), 40, 0.01);
+    EXPECT_NEAR(body->getRotation(), 45, 0.01);
+    EXPECT_NEAR(body->getOpacity(), 155, 1);
+    step(0.25f);
+    EXPECT_NEAR(body->getPositionX(), 50, 0.01) << "the movement's own pose once the blend is over";
+    EXPECT_NEAR(body->getRotation(), 90, 0.01);
+    // The blend leaves the movement's timing alone.
+    ASSERT_EQ(names(), (std::vector<std::string>{"start slide", "frame play 2 body"}));
+    EXPECT_NEAR(heard_[1].time, 1.3, 1e-4);
+}
+
+TEST_F(ArmatureTest, NoBlendWithoutAPoseShownOrWhenAskedForNone) {
+    struct Case {
+        bool playedBefore;
+        int durationTo;
+        float expectedX;  // body x right after play
+    };
+    const Case cases[] = {{false, -1, 50}, {true, 0, 50}, {true, -1, 30}, {true, 2, 30}};
+    for (const Case& c : cases) {
+        Armature* armature = placeArmature();
+        if (c.playedBefore) {
+            armature->getAnimation()->play("once");
+            advance(1.1f);
+        }
+        armature->getAnimation()->play("slide", c.durationTo);
+        EXPECT_NEAR(armature->getBone("body")->getPositionX(), c.expectedX, 0.01)
+            << "played before " << c.playedBefore << ", durationTo " << c.durationTo;
+        if (c.durationTo == 2) {
+            step(0.1f);
+            EXPECT_NEAR(armature->getBone("body")->getPositionX(), 40, 0.01) << "the caller's blend, not the file's";
+        }
+        armature->removeFromParent();
+    }
+}
+
 TEST_F(ArmatureTest, ItDrawsItsBonesWhereItIsPlaced) {
     Armature* armature = placeArmature();
     armature->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -238,7 +289,7 @@ TEST_F(ArmatureTest, AnUnknownMovementIsLoggedAndChangesNothing) {
     armature->getAnimation()->play("wait_9");
     EXPECT_EQ(log_.count("wait_9"), 1);
     EXPECT_EQ(armature->getAnimation()->getCurrentMovementID(), "once");
-    EXPECT_EQ(armature->getAnimation()->getMovementCount(), 3);
+    EXPECT_EQ(armature->getAnimation()->getMovementCount(), 4);
 }
 
 TEST_F(ArmatureTest, RegistrationsCountAndTheLastRemovalForgetsTheArmatures) {
