@@ -32,7 +32,12 @@ float TextureCache::pictureScaleForView(const View& view) {
 }
 
 void TextureCache::setPictureScale(float scale) {
-    const float chosen = scale == 2.0f ? 2.0f : 1.0f;
+    float chosen = scale == 2.0f ? 2.0f : 1.0f;
+    // Without a 2x set at all (a build that ships 1x only) every picture would fall back.
+    if (chosen == 2.0f && !FileUtils::getInstance()->isDirectoryExist(kDoubleFolder)) {
+        log::info("TextureCache: no 2x picture set on the search paths; pictures from the 1x set");
+        chosen = 1.0f;
+    }
     if (chosen == pictureScale_) return;
     pictureScale_ = chosen;
     textures_.clear();

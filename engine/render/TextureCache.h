@@ -29,7 +29,8 @@ public:
     static float pictureScaleForView(float viewScaleX, float viewScaleY);
     static float pictureScaleForView(const View& view);
 
-    // The set pictures are loaded from (1 or 2; anything else counts as 1). A change
+    // The set pictures are loaded from (1 or 2; anything else counts as 1; 2 without
+    // a "2x/" folder on the search paths stays 1, with one log line). A change
     // forgets the cached textures, the remembered failures and every sprite frame,
     // so later look-ups load from the new set; nodes keep what they show.
     void setPictureScale(float scale);
