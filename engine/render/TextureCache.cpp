@@ -71,6 +71,8 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
             FileUtils* files = FileUtils::getInstance();
             if (files->isFileExist(twin)) {
                 if (Texture2D* texture = addImageAtScale(twin, 2.0f)) return texture;
+            } else if (files->isFileExist(twin + kSameAt1xSuffix)) {
+                // The set says this picture is shown from 1x on purpose: no line.
             } else if (files->isFileExist(filename) && fallbacksLogged_.insert(relative).second) {
                 log::info("TextureCache: %s has no 2x picture; drawing the 1x one", relative.c_str());
             }

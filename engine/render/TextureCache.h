@@ -6,7 +6,8 @@
 // folder "2x/" of any search path with the same relative names
 // ("ui/board/Board_Ludo_Star.png" → "2x/ui/board/Board_Ludo_Star.png"). With the
 // 2x set chosen, a picture is loaded from it when it is there (its texture gets
-// scale 2) and otherwise from the 1x set, with one log line per picture.
+// scale 2) and otherwise from the 1x set, with one log line per picture (none for a
+// picture the 2x set marks as shown from 1x, see kSameAt1xSuffix).
 
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,9 @@ public:
 
     // The folder of the 2x set below a search path.
     static constexpr const char* kDoubleFolder = "2x/";
+    // "2x/<path>.1x" in place of a 2x picture: the 1x picture serves the 2x set on
+    // purpose (a soft backdrop whose 2x twin cannot be told apart), without a log line.
+    static constexpr const char* kSameAt1xSuffix = ".1x";
     // The set for a view: 2 when either axis shows more than 1.2 pixels per design unit, else 1.
     static float pictureScaleForView(float viewScaleX, float viewScaleY);
     static float pictureScaleForView(const View& view);
