@@ -4,6 +4,8 @@
 # (see ./run.sh --help).
 set -euo pipefail
 cd "$(dirname "$0")"
+# ./run.sh --web: the browser page, built and served on 127.0.0.1 (tools/web/run_web.sh).
+if [ "${1:-}" = "--web" ]; then shift; exec tools/web/run_web.sh "$@"; fi
 source tools/scripts/packages.sh
 ensure_packages "${BRACKENFOLD_BUILD_PACKAGES[@]}"
 

@@ -1,9 +1,12 @@
 #include "engine-additions/ControlButtonAdditions.h"
 
+#include "engine/ui/ControlButton.h"
+
 namespace frond {
 
 namespace {
 bool pushDownEnabled = true;
+bool hooksInstalled = false;
 
 ControlButtonAdditions::SoundCallback& soundCallback() {
     static ControlButtonAdditions::SoundCallback callback;
@@ -20,5 +23,23 @@ void ControlButtonAdditions::setSoundCallback(SoundCallback callback) { soundCal
 void ControlButtonAdditions::playPressSound() {
     if (soundCallback()) soundCallback()("yx_Button", false);
 }
+
+void ControlButtonAdditions::install() {
+    hooksInstalled = true;
+    ControlButtonPressHooks hooks;
+    hooks.mayPress = [] { return pushDownEnabled; };
+    hooks.pressed = [] { pushDownEnabled = false; };
+    hooks.pressEnded = [] { pushDownEnabled = true; };
+    hooks.playPressSound = [] { playPressSound(); };
+    ControlButton::setPressHooks(std::move(hooks));
+}
+
+bool ControlButtonAdditions::installed() { return hooksInstalled; }
+
+namespace {
+// Every program with the game has its buttons gated from the start (the game library
+// is linked whole, so this runs before main).
+[[maybe_unused]] const bool kInstalled = (ControlButtonAdditions::install(), true);
+}  // namespace
 
 }  // namespace frond

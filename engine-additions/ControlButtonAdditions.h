@@ -7,7 +7,9 @@
 // - The press sound hook: run with ("yx_Button", false) on every accepted press
 //   of a button whose play-sound flag is set.
 // The per-button parts (play-sound flag, scroll-view reference with its 10-point
-// cancel rule, swallow switch) live in ControlButton itself.
+// cancel rule, swallow switch) live in ControlButton itself. The additions reach
+// the buttons through the engine's press hooks (ControlButton::setPressHooks),
+// installed when the game starts (installed() is true from then on).
 
 #include <functional>
 #include <string>
@@ -25,9 +27,10 @@ public:
     // Runs the hook with ("yx_Button", false) when one is installed.
     static void playPressSound();
 
-    // A finger that moved more than this many points from its touch-down point
-    // inside a scroll view cancels the press.
-    static constexpr float kScrollCancelDistance = 10.0f;
+    // Installs the gate and the sound hook into every control button (again: replaces
+    // whatever hooks were set meanwhile).
+    static void install();
+    static bool installed();
 };
 
 }  // namespace frond

@@ -1,4 +1,5 @@
-// The file reader's decryption hook for encrypted assets.
+// The file reader's decryption hook for encrypted assets, installed into the
+// engine's file reader (FileUtils::setDecryptionHook) before main.
 //
 // Encrypted files are AES-256-CBC of the plain bytes with no header: the key is the
 // 12 characters of the build setting FROND_ASSET_KEY followed by 20 zero bytes, the
@@ -13,6 +14,7 @@
 
 #include <cstring>
 
+#include "engine-additions/AssetDecryption.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
@@ -30,17 +32,13 @@ static_assert(sizeof(FROND_ASSET_KEY) - 1 == kKeyCharacters, "FROND_ASSET_KEY mu
 
 bool contains(const std::string& name, const char* marker) { return name.find(marker) != std::string::npos; }
 
-}  // namespace
-
-bool FileUtils::isDecode(const std::string& name, bool textMode) {
-    if (!getInstance()->isEncryptionEnabled()) return false;
+bool isEncrypted(const std::string& name, bool textMode) {
     if (textMode) return contains(name, ".data") || contains(name, ".properties");
     if (contains(name, "_notencrypted.")) return false;
     return contains(name, ".png") || contains(name, ".jpg");
 }
 
-void FileUtils::onDecode(const std::string& name, unsigned size, void* buffer, bool textMode) {
-    if (!buffer || !isDecode(name, textMode)) return;
+void decrypt(const std::string& name, unsigned size, void* buffer, bool) {
     // Only whole blocks are decrypted; a trailing partial block stays as read.
     const unsigned wholeBlocks = size - size % kBlockSize;
     if (wholeBlocks == 0) return;
@@ -67,5 +65,15 @@ void FileUtils::onDecode(const std::string& name, unsigned size, void* buffer, b
     EVP_CIPHER_CTX_free(context);
     OPENSSL_cleanse(key, sizeof key);
 }
+
+}  // namespace
+
+void installAssetDecryption() { FileUtils::setDecryptionHook({isEncrypted, decrypt}); }
+
+namespace {
+// The game library is linked whole, so every program with the game reads its
+// encrypted assets from the start.
+[[maybe_unused]] const bool kInstalled = (installAssetDecryption(), true);
+}  // namespace
 
 }  // namespace frond

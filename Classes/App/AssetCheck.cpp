@@ -22,6 +22,24 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLayoutExtension = ".ccbi";
 
+// Every layout file a screen, dialog, cell or board of the game loads by its name.
+constexpr const char* kGameLayouts[] = {
+    "CommonDialog.ccbi",          "DiceCell.ccbi",
+    "EndGameConfirmDialog.ccbi",  "GameLayer.ccbi",
+    "LocalMultiChooseDialog.ccbi", "LoginCountryCell.ccbi",
+    "LoginHeadCell.ccbi",         "LoginLayer.ccbi",
+    "LoginProfileDialog.ccbi",    "LudoGameCell.ccbi",
+    "MainLayer.ccbi",             "OnlineMultiSearchingLayer.ccbi",
+    "OnlineMultiSelectRoomDialog.ccbi", "OnlineMultiWaitingDialog.ccbi",
+    "PlayerCell.ccbi",            "SelectPlayerColorDialog.ccbi",
+    "SelectPlayerNumDialog.ccbi", "SettingDialog.ccbi",
+    "SnakeMaps/SnakeGameMap1.ccbi", "SnakeMaps/SnakeGameMap2.ccbi",
+    "SnakeMaps/SnakeGameMap3.ccbi", "SnakeMaps/SnakeGameMap4.ccbi",
+    "SnakeMaps/SnakeGameMap5.ccbi", "SnakeMaps/SnakeGameMap6.ccbi",
+    "ThemeBallCell.ccbi",         "ThemePlaygroundCell.ccbi",
+    "ThemesDialog.ccbi",          "WinAndLoseDialog.ccbi",
+};
+
 // The reader reports missing pictures itself; the cache's own line about them would be a second copy.
 bool isDuplicateOfReaderIssue(const std::string& line) {
     return line.find("SpriteFrameCache: no sprite frame or picture named") != std::string::npos;
@@ -47,7 +65,13 @@ std::string formatAssetProblem(const AssetProblem& problem) {
     return line + problem.message;
 }
 
-AssetCheckReport checkLayoutAssets(const std::string& layoutFolder) {
+std::vector<std::string> gameLayoutFiles() {
+    std::vector<std::string> files;
+    for (const char* name : kGameLayouts) files.push_back(std::string("ui/ccb/") + name);
+    return files;
+}
+
+AssetCheckReport checkLayoutAssets(const std::string& layoutFolder, const std::vector<std::string>& requiredLayouts) {
     AssetCheckReport report;
     const fs::path folder = fs::path(FileUtils::getInstance()->getAssetRoot()) / layoutFolder;
     report.folder = folder.string();
@@ -57,6 +81,11 @@ AssetCheckReport checkLayoutAssets(const std::string& layoutFolder) {
         return report;
     }
     report.files = listLayoutFiles(folder, layoutFolder);
+    for (const std::string& required : requiredLayouts) {
+        if (!std::binary_search(report.files.begin(), report.files.end(), required)) {
+            report.problems.push_back({required, "", "the game loads this layout by name, but there is no such file"});
+        }
+    }
 
     // A nested file's problems come up again with every file that includes it: report each once.
     std::set<std::tuple<std::string, std::string, std::string>> seen;
@@ -93,10 +122,10 @@ AssetCheckReport checkLayoutAssets(const std::string& layoutFolder) {
     return report;
 }
 
-int runAssetCheck(std::FILE* out) {
+int runAssetCheck(std::FILE* out, const std::vector<std::string>& requiredLayouts) {
     // Every problem goes to `out` once; the engine's own copies of them stay off stderr.
     log::setEchoToStderr(false);
-    AssetCheckReport report = checkLayoutAssets();
+    AssetCheckReport report = checkLayoutAssets("ui/ccb", requiredLayouts);
     const PictureSetReport sets = checkPictureSets();
     report.problems.insert(report.problems.end(), sets.problems.begin(), sets.problems.end());
     log::setEchoToStderr(true);

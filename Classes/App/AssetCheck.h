@@ -7,8 +7,10 @@
 // include themselves, and anything the engine logs as an error while a file
 // loads (a picture that cannot be decoded, a broken particle file, a member of
 // the wrong kind; a picture or particle file that fails is reported with the
-// first layout that uses it, as the engine reads each once). Nothing is drawn
-// and no window opens.
+// first layout that uses it, as the engine reads each once), names of pictures,
+// fonts, particle and nested files that reach outside the asset folder, and
+// layouts the game loads by name that do not exist. Nothing is drawn and no
+// window opens.
 
 #include <cstdio>
 #include <string>
@@ -27,12 +29,17 @@ struct AssetCheckReport {
     bool clean() const { return problems.empty(); }
 };
 
-// Checks every ".ccbi" file below `layoutFolder` of the file reader's asset root.
-AssetCheckReport checkLayoutAssets(const std::string& layoutFolder = "ui/ccb");
+// The layout files the game loads by name, as reader names ("ui/ccb/MainLayer.ccbi").
+std::vector<std::string> gameLayoutFiles();
+
+// Checks every ".ccbi" file below `layoutFolder` of the file reader's asset root, and
+// that each of `requiredLayouts` exists.
+AssetCheckReport checkLayoutAssets(const std::string& layoutFolder = "ui/ccb",
+                                   const std::vector<std::string>& requiredLayouts = {});
 
 // "<file>: <where>: <message>", one line.
 std::string formatAssetProblem(const AssetProblem& problem);
 
 // Runs the check and prints one line per problem, then a summary line, to
 // `out`. Returns the exit code: 0 when clean, 1 on any problem.
-int runAssetCheck(std::FILE* out);
+int runAssetCheck(std::FILE* out, const std::vector<std::string>& requiredLayouts = gameLayoutFiles());

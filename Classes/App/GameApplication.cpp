@@ -1,5 +1,6 @@
 #include "App/GameApplication.h"
 
+#include "App/MatchPersistence.h"
 #include "App/StartLayer.h"
 #include "GameUI/Common/MainMenuReturn.h"
 #include "GameUI/Main/MainLayer.h"
@@ -8,6 +9,7 @@
 #include "Service/MatchSound.h"
 #include "Service/PropertiesService.h"
 #include "Service/SoundService.h"
+#include "Service/UiService.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
@@ -51,9 +53,17 @@ bool GameApplication::applicationDidFinishLaunching() {
     MainMenuReturn::setFactory([]() -> Layer* { return MainLayer::createInstance(); });
     // Every match the menus start ends in the result dialog.
     WinAndLoseDialog::installAsResultDialog();
+    // Matches are saved at every turn, recorded when finished and offered again after a kill.
+    match_persistence::install();
     // The splash installs the press sound and loads the data tables as it is built.
     SceneManager::getInstance()->replaceScene(StartLayer::create());
     return true;
+}
+
+void GameApplication::applicationScreenSizeChanged() {
+    // Screens built from now on fit the new shape; the ones on screen keep theirs.
+    UiService::getInstance()->cleanSmallScale();
+    UiService::getInstance()->cleanBigScale();
 }
 
 void GameApplication::applicationDidEnterBackground() {

@@ -17,4 +17,6 @@ public:
     void applicationDidEnterBackground() override;
     // Restarts the frame loop, then resumes sound.
     void applicationWillEnterForeground() override;
+    // Clears the screen-adaptation caches, so the next screens fit the new shape.
+    void applicationScreenSizeChanged() override;
 };

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "App/MatchPersistence.h"
 #include "Data/CsvFileStream.h"
+#include "Data/ProfileDao.h"
 #include "GameUI/LoginLayer/LoginLayer.h"
 #include "GameUI/Main/MainLayer.h"
+#include "GameUI/Main/ResumeDialog.h"
 #include "Scene/SceneManager.h"
 #include "Service/PropertiesService.h"
 #include "Service/SoundService.h"
@@ -15,14 +18,13 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/storage/UserDefault.h"
 
 using namespace frond;
 
 namespace {
 constexpr const char* kLogosKey = "logos";
-constexpr const char* kCreateGuestKey = "createGuest";
 constexpr const char* kPictureMark = ".png";
+constexpr int kResumeDialogZ = 1000;  // above the menu's own settings panel
 }  // namespace
 
 StartLayer::StartLayer() {
@@ -101,12 +103,18 @@ void StartLayer::showBg() {
 }
 
 void StartLayer::onReplace() {
-    const bool hasGuest = UserDefault::getInstance()->getIntegerForKey(kCreateGuestKey) != 0;
+    const bool hasGuest = ProfileDao::getInstance()->hasGuest();
     Layer* next = hasGuest ? static_cast<Layer*>(MainLayer::createInstance())
                            : static_cast<Layer*>(LoginLayer::createInstance());
     if (!next) {
         log::error("StartLayer: the %s could not be loaded; the splash stays", hasGuest ? "main menu" : "login screen");
         return;
+    }
+    // A match cut off by a kill is offered again over the menu (an unreadable save is dropped, logged).
+    if (hasGuest) {
+        if (std::optional<MatchSnapshot> saved = match_persistence::loadSavedMatch()) {
+            if (ResumeDialog* dialog = ResumeDialog::createInstance(*saved)) next->addChild(dialog, kResumeDialogZ);
+        }
     }
     SceneManager::getInstance()->replaceScene(next);
 }

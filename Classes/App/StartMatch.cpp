@@ -4,6 +4,7 @@
 
 #include "Data/CountryInfo.h"
 #include "Data/CsvFileStream.h"
+#include "Data/ProfileDao.h"
 #include "Data/RobotInfo.h"
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
@@ -12,6 +13,7 @@
 #include "GameUI/Main/WinAndLoseDialog.h"
 #include "Scene/SceneManager.h"
 #include "Service/GameService.h"
+#include "Service/MatchNotifications.h"
 #include "Service/MatchSeats.h"
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
@@ -20,7 +22,6 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
@@ -45,10 +46,10 @@ std::vector<std::string> menuNames(const StartMatchRequest& r) {
 OnlineSeatRequest onlineRequest(const StartMatchRequest& r) {
     OnlineSeatRequest online;
     online.playerCount = r.players;
-    UserDefault* store = UserDefault::getInstance();
-    online.playerName = store->getStringForKey("name");
+    ProfileDao* profile = ProfileDao::getInstance();
+    online.playerName = profile->getName();
     if (online.playerName.empty()) online.playerName = "YOU";
-    if (const int nation = store->getIntegerForKey("nationId"); nation > 0) {
+    if (const int nation = profile->getNationId(); nation > 0) {
         if (CountryInfo* country = UserDao::getInstance()->getCountryInfoById(nation)) online.playerFlag = country->getCountryId();
     }
     online.robots = UserDao::getInstance()->getRandomRobot(r.players - 1);
@@ -198,13 +199,16 @@ GameLayer* startMatch(const StartMatchRequest& request) {
     WinAndLoseDialog::installAsResultDialog();
     GameService::getInstance()->initGameData(request.type, request.mode, screen, request.players, room, seats);
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->removeObserver(&gameOverWatcher, "game_over");
-    center->addObserver(&gameOverWatcher, onGameOver, "game_over");
-    if (request.autoplay) {
-        if (AutoPlayer* player = AutoPlayer::create(screen)) screen->addChild(player);
-    }
+    center->removeObserver(&gameOverWatcher, notice::kGameOver);
+    center->addObserver(&gameOverWatcher, onGameOver, notice::kGameOver);
+    if (request.autoplay) attachAutoPlayer(screen);
     SceneManager::getInstance()->replaceScene(screen);
     return screen;
+}
+
+void attachAutoPlayer(GameLayer* screen) {
+    if (!screen) return;
+    if (AutoPlayer* player = AutoPlayer::create(screen)) screen->addChild(player);
 }
 
 GameLayer* startMatchAndReturnHere(const StartMatchRequest& request) {

@@ -47,6 +47,9 @@ std::map<int, PlayerData*> buildStartSeats(const StartMatchRequest& request);
 // cannot be loaded.
 GameLayer* startMatch(const StartMatchRequest& request);
 
+// The player's seats of `screen`'s match play themselves (as --autoplay).
+void attachAutoPlayer(GameLayer* screen);
+
 // startMatch, and from now on leaving a match starts a fresh one like it.
 GameLayer* startMatchAndReturnHere(const StartMatchRequest& request);
 

@@ -9,7 +9,9 @@
 #include "Data/CountryInfo.h"
 #include "Data/RobotInfo.h"
 #include "Data/RoomInfo.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/ui/Utf8Text.h"
 
 using namespace frond;
 
@@ -72,6 +74,30 @@ std::vector<CsvRow> CsvFileStream::parseRows(const std::string& text) {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::string CsvFileStream::describeTableProblem(const std::string& text) {
+    if (text.empty()) return "";  // a missing file is reported by the file reader
+    if (text.find('\0') != std::string::npos || utf8::sanitizeUtf8(text) != text) return "not UTF-8 text";
+    std::string cleaned = text;
+    cleaned.erase(std::remove(cleaned.begin(), cleaned.end(), '\n'), cleaned.end());
+    const std::vector<std::string> lines = splitString(cleaned, "\r");
+    const std::vector<std::string> columns = splitString(lines.front(), ";");
+    if (std::find(columns.begin(), columns.end(), "id") == columns.end()) return "the header has no \"id\" column";
+    std::size_t shortRows = 0, firstShort = 0;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        if (splitString(lines[line], ";").size() >= columns.size()) continue;
+        if (shortRows++ == 0) firstShort = line + 1;
+    }
+    if (shortRows == 0) return "";
+    return std::to_string(shortRows) + " row" + (shortRows == 1 ? "" : "s") + " with fewer cells than the header (" +
+           std::to_string(columns.size()) + "), the first on line " + std::to_string(firstShort) +
+           ": cut short or malformed";
+}
+
+void CsvFileStream::reportTableProblem(const std::string& path, const std::string& text) {
+    const std::string problem = describeTableProblem(text);
+    if (!problem.empty()) log::error("CsvFileStream: %s: %s; its missing cells read as 0 or empty", path.c_str(), problem.c_str());
 }
 
 const CsvFileStream::RecordList& CsvFileStream::getData(const std::string& tableName) const {

@@ -37,6 +37,9 @@ public:
     static std::vector<std::string> splitString(const std::string& text, const std::string& separator);
     // The data rows of table text (the first row is the header).
     static std::vector<CsvRow> parseRows(const std::string& text);
+    // What looks wrong with a table's text (not text, no "id" column, rows cut short),
+    // or "" when nothing does. The table is loaded all the same.
+    static std::string describeTableProblem(const std::string& text);
 
     // The records of a table, in file order; an empty list for a name never registered.
     const RecordList& getData(const std::string& tableName) const;
@@ -47,13 +50,17 @@ public:
 private:
     CsvFileStream() = default;
     static std::string readTableText(const std::string& path);
+    // One log line naming the table when describeTableProblem finds something.
+    static void reportTableProblem(const std::string& path, const std::string& text);
 
     std::map<std::string, RecordList> tables_;
 };
 
 template <class T>
 bool CsvFileStream::ReadCsvData(const std::string& path) {
-    loadTableText<T>(readTableText(path));
+    const std::string text = readTableText(path);
+    reportTableProblem(path, text);
+    loadTableText<T>(text);
     return true;
 }
 

@@ -46,6 +46,24 @@ int UserDao::win(int count) {
     return winNum;
 }
 
+int UserDao::bookWin(std::optional<int> prize) {
+    int wins = 0;
+    UserDefault::getInstance()->runInTransaction([&] {
+        wins = win(1);
+        if (prize) addUerGold(*prize);
+    });
+    return wins;
+}
+
+int UserDao::bookLoss() {
+    UserDefault* settings = UserDefault::getInstance();
+    const long long sum = static_cast<long long>(settings->getIntegerForKey(kLoseNumKey, 0)) + 1;
+    const int losses = static_cast<int>(sum > INT_MAX ? INT_MAX : (sum < 0 ? 0 : sum));
+    settings->setIntegerForKey(kLoseNumKey, losses);
+    settings->flush();
+    return losses;
+}
+
 std::vector<CountryInfo*> UserDao::getAllCountryInfo() { return CsvFileStream::getInstance()->getRecords<CountryInfo>(); }
 
 CountryInfo* UserDao::getCountryInfoById(int id) {

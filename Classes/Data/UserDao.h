@@ -6,10 +6,12 @@
 // write is committed before the call returns. Gold never goes below 0 (a change that
 // would is dropped) and never past the int range (likewise dropped, with a log line).
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Data/BaseDao.h"
+#include "Service/MatchNotifications.h"
 #include "engine/base/RefPtr.h"
 
 class CountryInfo;
@@ -20,8 +22,9 @@ class UserDao : public BaseDao {
 public:
     static constexpr const char* kGoldKey = "gold";
     static constexpr const char* kWinNumKey = "winNum";
+    static constexpr const char* kLoseNumKey = "loseNum";
     // Posted (no payload) after every stored gold change.
-    static constexpr const char* kFlushGoldNotification = "flush_gold";
+    static constexpr const char* kFlushGoldNotification = notice::kFlushGold;
 
     static UserDao* getInstance();
 
@@ -31,6 +34,12 @@ public:
     void addUerGold(int delta);
     // Adds to the won games, unlocks the themes now reached and returns the new count.
     int win(int count);
+    // Books a won match: one more win (and the themes it unlocks) with `prize` gold, in
+    // one transaction, so a crash keeps both or neither. No prize (a local match) books
+    // the win alone and posts no gold change. Returns the new win count.
+    int bookWin(std::optional<int> prize);
+    // Books a lost match: one more loss, stored at once. Returns the new loss count.
+    int bookLoss();
 
     std::vector<CountryInfo*> getAllCountryInfo();
     // The first nation with that id, or null.

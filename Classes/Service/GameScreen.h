@@ -49,4 +49,9 @@ public:
     // The seat's throw cannot be used and the turn passes: a short hint on
     // screen. Only a look; it must not hold up the match.
     virtual void showNoMove(int seat) { (void)seat; }
+    // Snakes and Ladders: the map the board shows (1..6); 0 before one is built.
+    virtual int getSnakeMapNumber() const { return 0; }
+    // The map the next addGameCell builds instead of drawing one (0: draw one), so a
+    // resumed or replayed match is played on its own map.
+    virtual void setNextSnakeMap(int mapNumber) {}
 };

@@ -1,11 +1,12 @@
 // GameService: match set-up, the dice, move eligibility, turn order, the
-// deferred kick and clear(). Movement is in GameServiceMoves.cpp, the computer
-// player in GameServiceChoice.cpp, the game end in GameServiceEnd.cpp.
+// deferred kick and clear(), each asking the rules core and showing its answer.
+// Playing a move's events is in GameServiceMoves.cpp, the computer player in
+// GameServiceChoice.cpp, the game end in GameServiceEnd.cpp.
 
 #include "Service/GameService.h"
+#include "Service/MatchNotifications.h"
 
 #include <algorithm>
-#include <array>
 
 #include "Data/RoomInfo.h"
 #include "GameUI/BaseLayer/GridCell.h"
@@ -35,7 +36,7 @@ GameService* GameService::getInstance() {
     return instance;
 }
 
-GameService::GameService() = default;
+GameService::GameService() : random_(random::engine()) {}
 
 GameService::~GameService() = default;
 
@@ -43,9 +44,20 @@ bool GameService::isComputerSeat(int seat) const {
     return (gameMode == EM_GAME_MODE_VS_AI || gameMode == EM_GAME_MODE_ONLINE_MULTI) && seat != 1;
 }
 
-bool GameService::isDecided() const {
-    if (gameMode == EM_GAME_MODE_ONLINE_MULTI) return overPlayerNum >= playerCount / 2;
-    return overPlayerNum > 0;
+bool GameService::isDecided() const { return rules_ && rules_->isDecided(); }
+
+int GameService::pawnIndex(const PlayerBase* pawn) const {
+    PlayerData* data = pawn ? getPlayerData(pawn->getPlayerNum()) : nullptr;
+    if (!data) return -1;
+    for (int i = 0; i < data->getPlayerCellNum(); ++i) {
+        if (data->getPlayerCell(i) == pawn) return i;
+    }
+    return -1;
+}
+
+PlayerBase* GameService::pawnAt(int seat, int index) const {
+    PlayerData* data = getPlayerData(seat);
+    return data ? data->getPlayerCell(index) : nullptr;
 }
 
 PlayerData* GameService::getPlayerData(int seat) const {
@@ -106,6 +118,8 @@ void GameService::initGameData(EM_GAME_TYPE type, EM_GAME_MODE mode, GameScreen*
     }
     outcomes.clear();
     resultShown = false;
+    journal.clear();
+    strategy_ = nullptr;  // the score table unless the app's hook sets a level
 
     isRunning = true;
     gameType = type;
@@ -119,27 +133,43 @@ void GameService::initGameData(EM_GAME_TYPE type, EM_GAME_MODE mode, GameScreen*
     gameLayer->addGameCell(type, playerCount, playerDatas[1]->getBackgroundIndex(), mode);
 
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->addObserver(this, [this](Ref* event) { moveWithPoint(event); }, "move_with_point");
-    center->addObserver(this, [this](Ref* event) { gameOver(event); }, "game_over");
+    center->addObserver(this, [this](Ref* event) { moveWithPoint(event); }, notice::kMoveWithPoint);
+    center->addObserver(this, [this](Ref* event) { gameOver(event); }, notice::kGameOver);
 
     createAction();
 
+    // The rules' board is what the screen's board marks: protected and fly squares, or the map's jumps.
     const int squareCount = type == EM_GAME_TYPE_LUDO ? kLudoSquareCount : kSnakeSquareCount;
+    rules::LudoSquareMarks marks;
+    rules::SnakeBoard::JumpTable jumps{};
     for (int tag = 1; tag <= squareCount; ++tag) {
         GridCell* square = gameLayer->getGridByTag(tag);
         if (!square) continue;
+        const auto t = static_cast<std::size_t>(tag);
         if (type == EM_GAME_TYPE_LUDO) {
-            if (gameLayer->isProtectCell(tag)) square->setIsProtect(true);
+            if (gameLayer->isProtectCell(tag)) {
+                square->setIsProtect(true);
+                marks.isProtected[t] = true;
+            }
             for (int seat = 1; seat <= 4; ++seat) {
                 if (gameLayer->isFlyCell(tag, seat)) {
                     square->setFlyPlayerNum(seat);
+                    marks.flySeat[t] = seat;
                     break;
                 }
             }
         } else {
             square->setGridSprte(playerDatas[1]->getBackgroundIndex());
+            const int destination = square->getJumpTarget();
+            if (destination >= 1 && destination <= kSnakeSquareCount && gameLayer->getGridByTag(destination)) {
+                jumps[t] = destination;
+            }
         }
     }
+    ludoBoard = rules::LudoBoard(marks);
+    snakeBoard = rules::SnakeBoard(0, jumps);
+    rules_ = std::make_unique<rules::Match>(rules::MatchSetup{type, mode, playerCount}, ludoBoard, snakeBoard);
+    rules_->setListener(listener_);
 
     bool boardWhole = true;
     for (int seat = 1; seat <= 4; ++seat) {
@@ -183,9 +213,13 @@ void GameService::initGameData(EM_GAME_TYPE type, EM_GAME_MODE mode, GameScreen*
         return;
     }
 
+    if (hooks.started) hooks.started();
+    // A restored match posts its own first throw once its pawns are placed.
+    if (restoring) return;
     // Seat 1 is human in every mode; online, the waiting dialog posts its first throw.
     if (mode == EM_GAME_MODE_ONLINE_MULTI) {
         phase = Phase::AwaitingThrow;
+        if (hooks.throwAwaited) hooks.throwAwaited();
     } else {
         postThrow();
     }
@@ -221,7 +255,16 @@ int GameService::throwPoint(int forced) {
     if (isDecided()) {
         point = 0;
     } else {
-        point = forced != 0 ? forced : getRandomPoint();
+        const std::uint32_t board = boardDigest();
+        if (forced == 0 && script) {
+            forced = script->nextThrow(curPlayerNum, board);
+            if (forced < 1 || forced > 6) return point = 0;  // the script stopped the match here
+        }
+        rules::FilteredValues filtered;
+        point = rules_->throwDie(forced, random_, &filtered);
+        logFilter(filtered);
+        mirrorMissCount();
+        journal.addThrow(curPlayerNum, point, board);
         phase = Phase::Rolling;
     }
     log::debug("throw point %d", point);
@@ -230,62 +273,26 @@ int GameService::throwPoint(int forced) {
 
 int GameService::getRandomPoint() {
     if (!isRunning) return 0;
-    PlayerData* seat = getPlayerData(curPlayerNum);
-    if (!seat) return random::uniformInt(1, 6);
-    if (seat->isAllCellInBase()) return seat->getRandomPoint(gameType == EM_GAME_TYPE_LUDO ? 6 : 1);
+    rules::FilteredValues filtered;
+    const int value = rules_->drawValue(random_, &filtered);
+    logFilter(filtered);
+    mirrorMissCount();
+    return value;
+}
 
-    std::array<int, 6> candidates{1, 2, 3, 4, 5, 6};
-    int count = 6;
-    if (gameType == EM_GAME_TYPE_LUDO) {
-        // The seat's active pawns, read once: position and whether their square is protected.
-        struct Active {
-            int position;
-            bool onProtected;
-        };
-        std::array<Active, 4> active{};
-        int activeCount = 0;
-        for (int i = 0; i < 4; ++i) {
-            PlayerBase* pawn = seat->getPlayerCell(i);
-            if (!pawn || !pawn->getIsActive()) continue;
-            GridCell* square = pawn->getGridCell();
-            active[static_cast<std::size_t>(activeCount++)] = {pawn->getCurIndex(), !square || square->getIsProtect()};
-        }
-        const int length = kLudoPathLength;
-        count = 0;
-        for (int v = 1; v <= 6; ++v) {
-            bool removed = false;
-            for (int i = 0; i < activeCount && !removed; ++i) {
-                const int t = active[static_cast<std::size_t>(i)].position + v;
-                if (t > length) continue;
-                // Landing on the own fly square would fly onto a lone pawn of the own colour.
-                GridCell* square = pathSquare(curPlayerNum, t - 1);
-                if (square && square->getFlyPlayerNum() == curPlayerNum) {
-                    GridCell* landing = pathSquare(curPlayerNum, t + 11);
-                    PlayerBase* lone = landing ? landing->getBeatCell() : nullptr;
-                    if (landing && !landing->getIsProtect() && lone && lone->getPlayerNum() == curPlayerNum) {
-                        log::debug("delete %d because fly end point have cell", v);
-                        removed = true;
-                        break;
-                    }
-                }
-                // Landing on another pawn of the own colour outside a protected square.
-                for (int k = 0; k < activeCount; ++k) {
-                    const Active& other = active[static_cast<std::size_t>(k)];
-                    if (k == i || other.position != t || other.onProtected) continue;
-                    log::debug("delete %d because move end point have cell", v);
-                    removed = true;
-                    break;
-                }
-            }
-            if (!removed) candidates[static_cast<std::size_t>(count++)] = v;
-        }
-        if (count == 0) {
-            // Every value stacks on the own colour: no value is left, so draw as if none had been removed.
-            candidates = {1, 2, 3, 4, 5, 6};
-            count = 6;
+void GameService::logFilter(const rules::FilteredValues& filtered) const {
+    for (int i = 0; i < filtered.removedCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (filtered.reasons[k] == rules::FilterReason::FlyEndHasOwnPawn) {
+            log::debug("delete %d because fly end point have cell", filtered.removed[k]);
+        } else {
+            log::debug("delete %d because move end point have cell", filtered.removed[k]);
         }
     }
-    return candidates[static_cast<std::size_t>(random::uniformInt(0, count - 1))];
+}
+
+void GameService::mirrorMissCount() {
+    if (PlayerData* seat = getPlayerData(curPlayerNum)) seat->setGoFalseNum(rules_->seat(curPlayerNum).missCount);
 }
 
 // ---- Eligibility and choice -----------------------------------------------------
@@ -300,7 +307,12 @@ void GameService::moveWithPoint(Ref*) {
         if (gameMode == EM_GAME_MODE_ONLINE_MULTI) gameLayer->stopCD();
         gameLayer->showNoMove(curPlayerNum);
         phase = Phase::Moving;  // the throw is used up: the turn passes
-        nextPlayer();
+        const rules::MoveOffer& offer = rules_->offer();
+        if (offer.passed) {
+            playPass(offer.pass);
+        } else {
+            nextPlayer();
+        }
     }
 }
 
@@ -308,10 +320,7 @@ bool GameService::isCellInBase() {
     if (!isRunning) return false;
     PlayerData* seat = getPlayerData(curPlayerNum);
     if (!seat || seat->getPlayerNum() == 0) return false;
-    for (int i = 0; i < seat->getPlayerCellNum(); ++i) {
-        if (seat->getPlayerCell(i)->getCurIndex() == 0) return true;
-    }
-    return false;
+    return rules_->hasPawnInBase(curPlayerNum);
 }
 
 bool GameService::checkCellMove() {
@@ -320,48 +329,21 @@ bool GameService::checkCellMove() {
     PlayerData* seat = getPlayerData(curPlayerNum);
     if (!seat || seat->getPlayerNum() == 0) return false;
     const bool computer = isComputerSeat(curPlayerNum);
-    const int p = point;
 
-    if (gameType == EM_GAME_TYPE_SNAKE) {
-        PlayerBase* pawn = seat->getPlayerCell(0);
-        if (!pawn) return false;
-        const int c = pawn->getCurIndex();
-        if (c + p <= kSnakePathLength && (c > 0 || p == 1)) {
-            pawn->setIsActive(1);
-            moveFront(pawn, true);
-            return true;
-        }
-        return false;
-    }
-
-    const int length = kLudoPathLength;
-    for (int i = 0; i < 4; ++i) {
-        PlayerBase* pawn = seat->getPlayerCell(i);
+    const rules::MoveOffer& offer = rules_->offerMoves();
+    for (int i = 0; i < offer.count; ++i) {
+        const rules::MoveOffer::Offered& offered = offer.pawns[static_cast<std::size_t>(i)];
+        PlayerBase* pawn = seat->getPlayerCell(offered.pawn);
         if (!pawn) continue;
-        const int c = pawn->getCurIndex();
-        if ((pawn->getIsActive() && length - c > 6) || (p == 6 && c == 0)) {
-            pawn->getPlayerCell()->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVABLE, computer);
-            pawn->setScale(1.0f);
-            movableCells.push_back(pawn);
-        }
+        pawn->getPlayerCell()->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVABLE, computer);
+        if (offered.rescale) pawn->setScale(1.0f);
+        movableCells.push_back(pawn);
     }
-    const std::size_t firstPass = movableCells.size();
-    for (int i = 0; i < 4; ++i) {
-        PlayerBase* pawn = seat->getPlayerCell(i);
-        if (!pawn || !pawn->getIsActive()) continue;
-        const int r = length - pawn->getCurIndex();
-        if (r > 6) continue;
-        if (firstPass == 0 && r == p) {
-            moveFront(pawn, true);
-            return true;
-        }
-        if (r >= p) {
-            pawn->getPlayerCell()->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVABLE, computer);
-            movableCells.push_back(pawn);
-        }
-    }
-    if (movableCells.size() == 1 && (p != 6 || !isCellInBase())) {
-        moveFront(movableCells.front(), true);
+    if (offer.forcedPawn >= 0) {
+        PlayerBase* pawn = seat->getPlayerCell(offer.forcedPawn);
+        if (!pawn) return false;
+        if (gameType == EM_GAME_TYPE_SNAKE) pawn->setIsActive(1);
+        moveFront(pawn, true);
         return true;
     }
     if (movableCells.empty()) return false;
@@ -383,6 +365,7 @@ void GameService::selectCell(PlayerBase* pawn) {
         log::debug("select ignored: pawn %d of seat %d is not offered", pawn->getCellNum(), pawn->getPlayerNum());
         return;
     }
+    journal.addChoice(curPlayerNum, pawn->getCellNum());
     moveFront(pawn, true);
 }
 
@@ -396,7 +379,8 @@ void GameService::postThrow() {
         return;
     }
     phase = Phase::AwaitingThrow;
-    const char* name = isComputerSeat(curPlayerNum) ? "ai_throw" : "throw_enable";
+    if (hooks.throwAwaited) hooks.throwAwaited();
+    const char* name = isComputerSeat(curPlayerNum) ? notice::kAiThrow : notice::kThrowEnable;
     NotificationCenter::getInstance()->postNotification(name, EventCustom::create(name, &curPlayerNum));
 }
 
@@ -406,17 +390,63 @@ void GameService::nextPlayer() {
         log::debug("turn already passed to seat %d", curPlayerNum);
         return;
     }
-    // At most once round the table: some seat is still playing unless the match is decided.
-    for (int tries = 0; tries < 4; ++tries) {
-        if (isDecided()) return;
-        gameLayer->turnEnd();
-        curPlayerNum = curPlayerNum >= 4 ? 1 : curPlayerNum + 1;
-        PlayerData* seat = getPlayerData(curPlayerNum);
-        if (!seat || seat->getPlayerNum() == 0 || seat->getIsOver()) continue;
-        postThrow();
+    // The move being shown may already carry the pass (the game end hands the turn on).
+    if (const rules::MatchEvent* pass = takeEvent(rules::EventKind::Pass)) {
+        turnPassedByGameEnd_ = true;
+        playPass(*pass);
         return;
     }
-    log::error("GameService::nextPlayer: no seat left to play");
+    playPass(rules_->passTurn());
+}
+
+void GameService::playPass(const rules::MatchEvent& pass) {
+    // No step at all: the match is decided and nobody throws any more.
+    for (int i = 0; i < pass.steps; ++i) gameLayer->turnEnd();
+    if (pass.steps == 0) return;
+    if (pass.seat == 0) {
+        log::error("GameService::nextPlayer: no seat left to play");
+        return;
+    }
+    curPlayerNum = pass.seat;
+    postThrow();
+}
+
+void GameService::placePawn(PlayerBase* p, int position) {
+    const int index = pawnIndex(p);
+    if (!isRunning || index < 0) return;
+    const int seat = p->getPlayerNum();
+    const int length = getPathLength();
+    position = std::clamp(position, 0, length);
+    if (GridCell* old = p->getGridCell()) old->removePlayerCell(p);
+    rules_->placePawn(seat, index, position);
+    p->setCurIndex(position);
+    p->setTargetIndex(position);
+    p->setIsActive(position > 0 && position < length ? 1 : 0);
+    p->setIsOver(position == length ? 1 : 0);
+    if (PlayerData* data = getPlayerData(seat)) {
+        data->setOverNum(rules_->seat(seat).homeCount);
+        data->setIsOver(rules_->seat(seat).finished ? 1 : 0);
+    }
+    if (position == 0) {
+        p->setGridCell(nullptr);
+        p->setPosition(p->getOriginPoint());
+        return;
+    }
+    GridCell* target = pathSquare(seat, position - 1);
+    p->setGridCell(target);
+    if (!target) return;
+    p->setPosition(target->getGridPosition());
+    p->setLocalZOrder(static_cast<int>(9000 - p->getPositionY()));
+    target->addPlayerCell(p);
+}
+
+void GameService::setSquareProtected(int tag, bool value) {
+    if (!isRunning || gameType != EM_GAME_TYPE_LUDO) return;
+    ludoBoard.setProtected(tag, value);
+    if (GridCell* square = gameLayer->getGridByTag(tag)) {
+        square->setIsProtect(value);
+        square->setBeatCell();
+    }
 }
 
 // ---- The deferred kick --------------------------------------------------------------
@@ -448,12 +478,12 @@ void GameService::kickCallback() {
 // ---- Ending a match -------------------------------------------------------------------
 
 void GameService::clear() {
+    const bool wasRunning = isRunning;
     Director::getInstance()->getScheduler()->unschedule(kAiMoveKey, this);
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->removeObserver(this, "move_with_point");
-    center->removeObserver(this, "game_over");
+    center->removeObserver(this, notice::kMoveWithPoint);
+    center->removeObserver(this, notice::kGameOver);
     isRunning = false;
-    overPlayerNum = 0;
     curPlayerNum = 1;
     isGaming = 0;
     gameLayer = nullptr;
@@ -466,6 +496,10 @@ void GameService::clear() {
     kickCell = nullptr;
     kickAction.reset();
     phase = Phase::Idle;
+    rules_.reset();
+    playing_.clear();
+    cursor_ = 0;
+    turnPassedByGameEnd_ = false;
     stepJumpAction.reset();
     flyMiddleMoveAction.reset();
     flyEndMoveAction.reset();
@@ -478,4 +512,5 @@ void GameService::clear() {
     flyEndCallbackAction.reset();
     jumpOverCallbackAction.reset();
     endDelayAction.reset();
+    if (wasRunning && hooks.cleared) hooks.cleared();
 }

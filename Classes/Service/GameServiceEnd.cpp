@@ -18,7 +18,12 @@ void GameService::openResult(bool won, bool notLocal, int place, bool hidden) {
     outcome.hidden = hidden;
     outcomes.push_back(outcome);
     if (!hidden) resultShown = true;
-    if (resultHooks.open) resultHooks.open(outcome);
+    if (!resultHooks.open) return;
+    if (hooks.bookResult) {
+        hooks.bookResult([this, outcome] { resultHooks.open(outcome); });
+    } else {
+        resultHooks.open(outcome);
+    }
 }
 
 bool GameService::showOpenedResult() {
@@ -39,6 +44,11 @@ bool GameService::showOpenedResult() {
 
 void GameService::gameOver(Ref* event) {
     if (!isRunning) return;
+    decideResult(event);
+    if (isRunning && isDecided() && hooks.finished) hooks.finished();
+}
+
+void GameService::decideResult(Ref* event) {
     auto* custom = dynamic_cast<EventCustom*>(event);
     const bool won = custom && custom->getUserData() && *static_cast<bool*>(custom->getUserData());
     const bool notLocal = gameMode == EM_GAME_MODE_VS_AI || gameMode == EM_GAME_MODE_ONLINE_MULTI;
@@ -53,6 +63,7 @@ void GameService::gameOver(Ref* event) {
         openResult(won, true, 1, false);
         return;
     }
+    const int overPlayerNum = getOverPlayerNum();
     if (overPlayerNum == 1) {
         // First place is booked now but shown only when the match ends.
         if (won) openResult(true, true, 1, true);

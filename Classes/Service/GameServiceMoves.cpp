@@ -1,8 +1,9 @@
-// GameService movement: the square-by-square walk shared by both games, and at
-// its end the Ludo rules (capture, the fly shortcut, reaching home, the extra
-// throw) or the Snakes-and-Ladders climb or slide. Every step is an engine
-// action whose call-back decides what comes next; every call-back ignores a
-// cleared match.
+// GameService movement: playing the events of the move the rules core applied.
+// The square-by-square walk is shared by both games; at its end come the
+// capture, the fly, the climb or slide, the pawn's rest, and the turn (throw
+// again or pass) exactly as the events list them. Captures, flies, climbs and
+// slides wait for the kick animation. Every step is an engine action whose
+// call-back shows the next event; every call-back ignores a cleared match.
 
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "GameUI/BaseLayer/PlayerCell.h"
 #include "Service/GameScreen.h"
 #include "Service/GameService.h"
+#include "Service/MatchNotifications.h"
 #include "Service/MatchSound.h"
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
@@ -39,46 +41,52 @@ Action* swellPulse(float seconds, float distance) {
 }
 }  // namespace
 
+// ---- The events of the move ---------------------------------------------------------
+
+const rules::MatchEvent* GameService::takeEvent(rules::EventKind kind) {
+    if (cursor_ >= playing_.size() || playing_[cursor_].kind != kind) return nullptr;
+    return &playing_[cursor_++];
+}
+
 // ---- Walking ------------------------------------------------------------------------
 
 void GameService::moveFront(PlayerBase* pawn, bool start) {
     if (!isRunning || !pawn) return;
-    const int seat = curPlayerNum;
-    if (start) phase = Phase::Moving;
-
-    if (pawn->getCurIndex() == 0) {
-        GridCell* first = pathSquare(seat, 0);
-        if (!first) return;
-        stepJumpAction->initWithDuration(0.4f, first->getGridPosition(), 10, 1);
-        if (start) {
-            MatchSound::playEffect("yx_Start");
-            if (gameMode == EM_GAME_MODE_ONLINE_MULTI) gameLayer->stopCD();
-            if (PlayerData* data = getPlayerData(seat)) {
-                for (int i = 0; i < data->getPlayerCellNum(); ++i) {
-                    playViewTimeline(data->getPlayerCell(i), EM_PLAYER_CELL_TIMELINE_NORMAL);
-                }
-            }
-            // The highlight scaled the offered pawns to 1.0; stacked ones go back to their shared layout.
-            for (PlayerBase* offered : movableCells) {
-                if (offered != pawn && offered->getGridCell()) offered->getGridCell()->resetPosition();
-            }
-            playViewTimeline(pawn, EM_PLAYER_CELL_TIMELINE_MOVE);
-            pawn->setTargetIndex(1);
-            pawn->setIsActive(1);
-            pawn->setGridCell(first);
-        }
-        pawn->runAction(Sequence::create(stepJumpAction, moveCallbackAction, endDelayAction));
-        setDrawOrder(pawn, kMovingZOrder);
-        return;
-    }
-
-    GridCell* next = pathSquare(seat, pawn->getCurIndex());
-    if (!next) {
-        log::error("GameService::moveFront: seat %d has no square at position %d", seat, pawn->getCurIndex() + 1);
-        return;
-    }
-    stepJumpAction->initWithDuration(0.4f, next->getGridPosition(), 10, 1);
     if (start) {
+        const rules::MoveEvents& events = rules_->move(pawnIndex(pawn));
+        if (events.empty() || events.front().kind != rules::EventKind::Start) {
+            log::debug("move ignored: pawn %d of seat %d has no move now", pawn->getCellNum(), pawn->getPlayerNum());
+            return;
+        }
+        playing_ = events;
+        cursor_ = 1;
+        turnPassedByGameEnd_ = false;
+        phase = Phase::Moving;
+        showStart(pawn, playing_.front());
+    }
+    hop(pawn);
+}
+
+void GameService::showStart(PlayerBase* pawn, const rules::MatchEvent& start) {
+    const int seat = curPlayerNum;
+    if (gameType == EM_GAME_TYPE_SNAKE) pawn->setIsActive(1);
+    if (start.from == 0) {
+        MatchSound::playEffect("yx_Start");
+        if (gameMode == EM_GAME_MODE_ONLINE_MULTI) gameLayer->stopCD();
+        if (PlayerData* data = getPlayerData(seat)) {
+            for (int i = 0; i < data->getPlayerCellNum(); ++i) {
+                playViewTimeline(data->getPlayerCell(i), EM_PLAYER_CELL_TIMELINE_NORMAL);
+            }
+        }
+        // The highlight scaled the offered pawns to 1.0; stacked ones go back to their shared layout.
+        for (PlayerBase* offered : movableCells) {
+            if (offered != pawn && offered->getGridCell()) offered->getGridCell()->resetPosition();
+        }
+        playViewTimeline(pawn, EM_PLAYER_CELL_TIMELINE_MOVE);
+        pawn->setTargetIndex(start.position);
+        pawn->setIsActive(1);
+        pawn->setGridCell(pathSquare(seat, start.position - 1));
+    } else {
         if (gameMode == EM_GAME_MODE_ONLINE_MULTI) gameLayer->stopCD();
         for (PlayerBase* offered : movableCells) {
             playViewTimeline(offered, EM_PLAYER_CELL_TIMELINE_NORMAL);
@@ -87,14 +95,23 @@ void GameService::moveFront(PlayerBase* pawn, bool start) {
         playViewTimeline(pawn, EM_PLAYER_CELL_TIMELINE_MOVE);
         if (GridCell* square = pawn->getGridCell()) square->removePlayerCell(pawn);
         pawn->setScale(1.0f);
-        pawn->setTargetIndex(pawn->getCurIndex() + point);
-        pawn->setGridCell(pathSquare(seat, pawn->getTargetIndex() - 1));
+        pawn->setTargetIndex(start.position);
+        pawn->setGridCell(pathSquare(seat, start.position - 1));
         log::debug("move to target %d", pawn->getTargetIndex());
-        if (pawn->getTargetIndex() == getPathLength()) {
-            PlayerData* data = getPlayerData(seat);
-            if (data && data->reachEndPoint(pawn)) ++overPlayerNum;
-        }
     }
+    // Home is counted when the move starts, before the pawn has walked there.
+    if (takeEvent(rules::EventKind::Home)) {
+        if (PlayerData* data = getPlayerData(seat)) data->reachEndPoint(pawn);
+    }
+}
+
+void GameService::hop(PlayerBase* pawn) {
+    GridCell* next = pathSquare(curPlayerNum, pawn->getCurIndex());
+    if (!next) {
+        log::error("GameService::moveFront: seat %d has no square at position %d", curPlayerNum, pawn->getCurIndex() + 1);
+        return;
+    }
+    stepJumpAction->initWithDuration(0.4f, next->getGridPosition(), 10, 1);
     pawn->runAction(Sequence::create(stepJumpAction, moveCallbackAction, endDelayAction));
     setDrawOrder(pawn, kMovingZOrder);
 }
@@ -103,6 +120,7 @@ void GameService::moveCallback(Node* node) {
     if (!isRunning) return;
     auto* pawn = dynamic_cast<PlayerBase*>(node);
     if (!pawn) return;
+    takeEvent(rules::EventKind::Hop);
     pawn->setCurIndex(pawn->getCurIndex() + 1);
     if (pawn->getCurIndex() < pawn->getTargetIndex()) {
         log::debug("cur move to %d", pawn->getCurIndex());
@@ -112,26 +130,22 @@ void GameService::moveCallback(Node* node) {
     log::debug("cur move to target %d", pawn->getCurIndex());
 
     if (gameType == EM_GAME_TYPE_SNAKE) {
-        if (jump(pawn)) return;
-        moveOver(pawn);
-        nextPlayer();
-        return;
-    }
-    if (beatBack(pawn, true)) {
-        moveOver(pawn);  // the captured pawn grants the next throw when it is back in its base
-        return;
-    }
-    if (fly(pawn)) return;  // the fly decides
-    moveOver(pawn);
-    if (point >= 6 || pawn->getIsOver()) {
-        postThrow();
+        if (jump(pawn)) return;  // its end finishes the move
     } else {
-        nextPlayer();
+        if (beatBack(pawn)) {
+            moveOver(pawn);  // the captured pawn brings the next throw when it is back in its base
+            finishTurn();
+            return;
+        }
+        if (fly(pawn)) return;  // the fly finishes the move
     }
+    moveOver(pawn);
+    finishTurn();
 }
 
 void GameService::moveOver(PlayerBase* pawn) {
     if (!isRunning || !pawn) return;
+    takeEvent(rules::EventKind::Rest);
     setDrawOrder(pawn, restingZOrder(pawn));
     if (GridCell* square = pawn->getGridCell()) square->addPlayerCell(pawn);
     playViewTimeline(pawn, EM_PLAYER_CELL_TIMELINE_NORMAL);
@@ -139,25 +153,43 @@ void GameService::moveOver(PlayerBase* pawn) {
         MatchSound::playEffect("yx_End");
         if (gameType == EM_GAME_TYPE_LUDO) gameLayer->showGoalAction(pawn);
     }
-    PlayerData* seat = getPlayerData(curPlayerNum);
-    if (seat && seat->getIsOver()) {
+    if (takeEvent(rules::EventKind::Finish)) {
         gameOverPayload = !isComputerSeat(curPlayerNum);
-        NotificationCenter::getInstance()->postNotification("game_over",
-                                                            EventCustom::create("game_over", &gameOverPayload));
+        NotificationCenter::getInstance()->postNotification(notice::kGameOver, EventCustom::create(notice::kGameOver, &gameOverPayload));
     }
+}
+
+void GameService::finishTurn() {
+    if (!isRunning) return;
+    if (turnPassedByGameEnd_) {
+        // The game end already handed the turn on while the pawn came to rest.
+        turnPassedByGameEnd_ = false;
+        if (gameType == EM_GAME_TYPE_LUDO) {
+            log::debug("throw for seat %d already posted", curPlayerNum);
+        } else {
+            log::debug("turn already passed to seat %d", curPlayerNum);
+        }
+        return;
+    }
+    if (const rules::MatchEvent* again = takeEvent(rules::EventKind::ThrowAgain)) {
+        if (!again->afterCapture) postThrow();  // else the captured pawn's return posts it
+        return;
+    }
+    if (const rules::MatchEvent* pass = takeEvent(rules::EventKind::Pass)) playPass(*pass);
 }
 
 // ---- Capture --------------------------------------------------------------------------
 
-bool GameService::beatBack(PlayerBase* pawn, bool toNextPlayer) {
+bool GameService::beatBack(PlayerBase* pawn) {
     if (!isRunning || !pawn) return false;
-    GridCell* square = pawn->getGridCell();
-    PlayerBase* victim = square ? square->getBeatCell() : nullptr;
-    if (!victim || victim->getPlayerNum() == pawn->getPlayerNum()) return false;
+    const rules::MatchEvent* capture = takeEvent(rules::EventKind::Capture);
+    if (!capture) return false;
+    PlayerBase* victim = pawnAt(capture->victimSeat, capture->victimPawn);
+    if (!victim) return false;
 
     log::debug("beat");
-    square->removePlayerCell(victim);
-    victim->back(toNextPlayer);
+    if (GridCell* square = victim->getGridCell()) square->removePlayerCell(victim);
+    victim->back(capture->grantsThrow);
     setDrawOrder(victim, kMovingZOrder);
 
     const Vec2 from = victim->getPosition();
@@ -195,19 +227,17 @@ void GameService::beatOver(PlayerBase* victim) {
 
 bool GameService::fly(PlayerBase* pawn) {
     if (!isRunning || !pawn) return false;
-    const int c = pawn->getCurIndex();
-    GridCell* flySquare = pathSquare(curPlayerNum, c - 1);
-    if (!flySquare || flySquare->getFlyPlayerNum() != curPlayerNum) return false;
-
-    const int opposite = (curPlayerNum + 1) % 4 + 1;
+    const rules::MatchEvent* flight = takeEvent(rules::EventKind::Fly);
+    if (!flight) return false;
+    const int opposite = rules::oppositeSeat(curPlayerNum);
     GridCell* middle = pathSquare(opposite, kLudoPathLength - 4);
-    GridCell* landing = pathSquare(curPlayerNum, c + 11);
+    GridCell* landing = pathSquare(curPlayerNum, flight->position - 1);
     if (!middle || !landing) {
-        log::error("GameService::fly: seat %d has no fly from position %d", curPlayerNum, c);
+        log::error("GameService::fly: seat %d has no fly from position %d", curPlayerNum, pawn->getCurIndex());
         return false;
     }
     playViewTimeline(pawn, EM_PLAYER_CELL_TIMELINE_NORMAL);
-    pawn->setTargetIndex(c + 12);
+    pawn->setTargetIndex(flight->position);
     pawn->setGridCell(middle);
     flyMiddleMoveAction->initWithDuration(0.2f, middle->getGridPosition());
     flyEndMoveAction->initWithDuration(0.2f, landing->getGridPosition());
@@ -222,7 +252,9 @@ void GameService::flyMiddleCallback(Node* node) {
     if (!isRunning) return;
     auto* pawn = dynamic_cast<PlayerBase*>(node);
     if (!pawn) return;
-    isMiddleBeat = beatBack(pawn, true);
+    const rules::MatchEvent* next = cursor_ < playing_.size() ? &playing_[cursor_] : nullptr;
+    isMiddleBeat = next && next->kind == rules::EventKind::Capture && next->site == rules::CaptureSite::FlyMiddle &&
+                   beatBack(pawn);
     pawn->setGridCell(pathSquare(curPlayerNum, pawn->getTargetIndex() - 1));
 }
 
@@ -231,28 +263,21 @@ void GameService::flyEndCallback(Node* node) {
     auto* pawn = dynamic_cast<PlayerBase*>(node);
     if (!pawn) return;
     pawn->setCurIndex(pawn->getTargetIndex());
-    const bool middleBeat = isMiddleBeat;
     isMiddleBeat = false;
-    // When the middle capture already grants the next throw, a second captured pawn does not.
-    if (beatBack(pawn, !middleBeat)) {
-        moveOver(pawn);
-    } else if (middleBeat) {
-        moveOver(pawn);
-    } else if (point == 6 && !pawn->getIsOver()) {
-        moveOver(pawn);
-        postThrow();
-    } else {
-        moveOver(pawn);
-        nextPlayer();
-    }
+    beatBack(pawn);  // a capture at the fly's end, when the move made one
+    moveOver(pawn);
+    finishTurn();
 }
 
 // ---- Snakes and ladders -----------------------------------------------------------------
 
 bool GameService::jump(PlayerBase* pawn) {
-    if (!isRunning || !pawn || !pawn->getGridCell()) return false;
-    const int destination = pawn->getGridCell()->getJumpTarget();
-    GridCell* target = destination > 0 ? pathSquare(curPlayerNum, destination - 1) : nullptr;
+    if (!isRunning || !pawn) return false;
+    const rules::MatchEvent* item = takeEvent(rules::EventKind::Climb);
+    if (!item) item = takeEvent(rules::EventKind::Slide);
+    if (!item) return false;
+    const int destination = item->position;
+    GridCell* target = pathSquare(curPlayerNum, destination - 1);
     if (!target) return false;
 
     playViewTimeline(pawn, EM_PLAYER_CELL_TIMELINE_NORMAL);
@@ -291,5 +316,5 @@ void GameService::jumpOver(Node* node) {
     if (!pawn) return;
     pawn->setCurIndex(pawn->getTargetIndex());
     moveOver(pawn);
-    nextPlayer();
+    finishTurn();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // MatchResult: how a finished match is handed to the result dialog.
 //
-// The match decides the outcome (Part of the game rules); the dialog that shows
+// The match decides the outcome; the dialog that shows
 // it registers itself here at start-up. Until one does, results are only
 // recorded, so tests and the simulation read every outcome the same way.
 

@@ -5,10 +5,10 @@
 #include "Data/BackgroundDao.h"
 #include "Data/BackgroundData.h"
 #include "Data/BallData.h"
+#include "Data/ProfileDao.h"
 #include "Data/RobotInfo.h"
 #include "Service/PlayerData.h"
 #include "engine/base/Random.h"
-#include "engine/storage/UserDefault.h"
 
 using namespace frond;
 
@@ -27,7 +27,7 @@ SeatProfile readSeatProfile() {
         profile.ballIndex = equipped->getIndex();
         profile.equippedBallId = equipped->getId();
     }
-    profile.head = UserDefault::getInstance()->getStringForKey("head");
+    profile.head = ProfileDao::getInstance()->getHead();
     if (profile.head.empty()) profile.head = kDefaultHead;
     return profile;
 }

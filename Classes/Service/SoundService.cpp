@@ -7,6 +7,7 @@
 #include "Service/GameService.h"
 #include "Service/JniService.h"
 #include "Util/TimeUtil.h"
+#include "engine-additions/ControlButtonAdditions.h"
 #include "engine/base/Log.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
@@ -80,7 +81,7 @@ void SoundService::setClock(MillisClock clock) { clock_ = std::move(clock); }
 std::int64_t SoundService::nowMillis() const { return clock_ ? clock_() : TimeUtil::currentTimeMillis(); }
 
 void SoundService::installPressSoundHook() {
-    ControlButton::setSoundCallback(
+    ControlButtonAdditions::setSoundCallback(
         [](const std::string& name, bool loop) { SoundService::getInstance()->playEffect(name, loop); });
 }
 

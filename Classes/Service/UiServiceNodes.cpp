@@ -23,6 +23,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/Utf8Text.h"
 
 using namespace frond;
 
@@ -34,7 +35,7 @@ constexpr float kFloatStepPoints = 10.0f;
 constexpr const char* kFilterWordFile = "filterword.txt";
 constexpr int kTitleOutlineWidth = 2;
 
-// The forbidden words, lower-cased: one per line, lines ended by CR, CR LF or LF.
+// The forbidden words as written: one per line, lines ended by CR, CR LF or LF.
 // Empty pieces are dropped, since an empty word would occur in every name.
 std::vector<std::string> readForbiddenWords(const std::string& text) {
     std::vector<std::string> words;
@@ -44,18 +45,27 @@ std::vector<std::string> readForbiddenWords(const std::string& text) {
             if (!current.empty()) words.push_back(std::move(current));
             current.clear();
         } else {
-            current.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+            current.push_back(c);
         }
     }
     if (!current.empty()) words.push_back(std::move(current));
     return words;
 }
 
-// ASCII letters only: the bytes of accented (UTF-8) letters stay as they are.
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+// One line for a list that is not text or whose last line has no line end (a file cut
+// short); once per content, since the list is read at every check.
+void reportWordListProblem(const std::string& list) {
+    const char* problem = nullptr;
+    if (list.find('\0') != std::string::npos || utf8::sanitizeUtf8(list) != list) {
+        problem = "is not UTF-8 text";
+    } else if (!list.empty() && list.back() != '\r' && list.back() != '\n') {
+        problem = "ends inside a line (cut short?)";
+    }
+    static std::size_t reported = 0;
+    const std::size_t fingerprint = std::hash<std::string>{}(list);
+    if (!problem || fingerprint == reported) return;
+    reported = fingerprint;
+    log::error("UiService::checkWord: %s %s; its words are used as read", kFilterWordFile, problem);
 }
 
 }  // namespace
@@ -116,9 +126,11 @@ bool UiService::checkWord(const std::string& word) {
         log::error("UiService::checkWord: %s is missing; the word is accepted unchecked", kFilterWordFile);
         return true;
     }
-    const std::string candidate = lowerAscii(word);
-    for (const std::string& forbidden : readForbiddenWords(files->getStringFromFile(kFilterWordFile))) {
-        if (candidate.find(forbidden) != std::string::npos) return false;
+    // Compared as written: the list holds each spelling it refuses.
+    const std::string list = files->getStringFromFile(kFilterWordFile);
+    reportWordListProblem(list);
+    for (const std::string& forbidden : readForbiddenWords(list)) {
+        if (word.find(forbidden) != std::string::npos) return false;
     }
     return true;
 }

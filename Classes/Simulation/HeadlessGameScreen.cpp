@@ -2,10 +2,13 @@
 
 #include "GameUI/BaseLayer/DiceCell.h"
 #include "GameUI/BaseLayer/GridCell.h"
+#include "GameUI/BaseLayer/MatchBoardBuilder.h"
 #include "GameUI/BaseLayer/PlayerCell.h"
 #include "GameUI/FlyLayer/FlyGameCell.h"
 #include "GameUI/SnakeLayer/SnakeGameCell.h"
+#include "Rules/ThinkingTime.h"
 #include "Service/GameService.h"
+#include "Service/MatchNotifications.h"
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
 #include "engine/base/Log.h"
@@ -22,13 +25,6 @@ constexpr const char* kThrowKey = "headlessThrow";
 constexpr const char* kChoiceKey = "headlessChoice";
 constexpr const char* kKickKey = "headlessKick";
 constexpr const char* kWaitKey = "headlessOnlineWait";
-constexpr float kLudoPawnViewScale = 0.9f;
-
-// The online computer's thinking time: one draw from 10000, the 999 lowest pick the long wait.
-float onlineComputerDelay() {
-    if (random::uniformInt(0, 9999) < 999) return random::uniformFloat(3.5f, 6.5f);
-    return random::uniformFloat(0.5f, 2.5f);
-}
 
 int seatOf(Ref* event) {
     auto* custom = dynamic_cast<EventCustom*>(event);
@@ -42,8 +38,8 @@ bool HeadlessGameScreen::init() {
     if (!dice_) return false;
     addChild(dice_.get());
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->addObserver(this, [this](Ref* event) { onThrowEnable(event); }, "throw_enable");
-    center->addObserver(this, [this](Ref* event) { onAiThrow(event); }, "ai_throw");
+    center->addObserver(this, [this](Ref* event) { onThrowEnable(event); }, notice::kThrowEnable);
+    center->addObserver(this, [this](Ref* event) { onAiThrow(event); }, notice::kAiThrow);
     return true;
 }
 
@@ -56,17 +52,18 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
     gameMode_ = mode;
     playerCount_ = playerCount;
     // Heard again after the match's own observer, so a choice is seen once the match has made it.
-    NotificationCenter::getInstance()->removeObserver(this, "move_with_point");
+    NotificationCenter::getInstance()->removeObserver(this, notice::kMoveWithPoint);
     choiceObserver_ = false;
 
     if (type == EM_GAME_TYPE_LUDO) {
-        if (!ludoCache_) ludoCache_ = FlyGameCell::createInstance();
+        if (!ludoCache_) ludoCache_ = match_board::buildLudoBoard();
         ludoBoard_ = ludoCache_.get();
         if (ludoBoard_ && !ludoBoard_->getParent()) addChild(ludoBoard_);
     } else {
-        const int map = random::uniformInt(1, SnakeGameCell::kMapCount);
+        const int map = nextSnakeMap_ > 0 ? nextSnakeMap_ : match_board::drawSnakeMap();
+        nextSnakeMap_ = 0;
         auto& cached = snakeCache_[static_cast<std::size_t>(map)];
-        if (!cached) cached = SnakeGameCell::createInstance(map);
+        if (!cached) cached = match_board::buildSnakeBoard(map, backgroundIndex);
         snakeBoard_ = cached.get();
         if (snakeBoard_) {
             snakeBoard_->setBackground(backgroundIndex);
@@ -78,8 +75,8 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
         scheduleOnce(
             [](float) {
                 static int seatOne = 1;
-                NotificationCenter::getInstance()->postNotification("throw_enable",
-                                                                    EventCustom::create("throw_enable", &seatOne));
+                NotificationCenter::getInstance()->postNotification(notice::kThrowEnable,
+                                                                    EventCustom::create(notice::kThrowEnable, &seatOne));
             },
             kOnlineWaitSeconds, kWaitKey);
     }
@@ -112,29 +109,23 @@ PlayerBase* HeadlessGameScreen::addPlayerBase(int playerCount, int seat, int paw
                                               std::function<void(PlayerBase*)> onSelect) {
     if (!choiceObserver_) {
         NotificationCenter::getInstance()->addObserver(this, [this](Ref* event) { onMoveWithPoint(event); },
-                                                       "move_with_point");
+                                                       notice::kMoveWithPoint);
         choiceObserver_ = true;
     }
     RefPtr<PlayerCell> view = takeView();
-    PlayerBase* pawn = PlayerBase::create();
-    if (!view || !pawn) {
+    if (view) {
+        // A view used by an earlier match may have been moved; it sits on its pawn's centre.
+        view->setIgnoreAnchorPointForPosition(false);
+        view->setPosition(Vec2());
+    }
+    const match_board::PawnRequest request{playerCount, seat, pawnNumber, colorIndex, computer, backgroundIndex, ballIndex,
+                                           std::move(onSelect)};
+    PlayerBase* pawn = match_board::buildPawn(view.get(), request,
+                                              gameType_ == EM_GAME_TYPE_LUDO ? ludoBoard_ : nullptr, snakeBoard_);
+    if (!pawn) {
         log::error("HeadlessGameScreen: cannot make pawn %d of seat %d", pawnNumber, seat);
         return nullptr;
     }
-    view->setAnchorPoint(Vec2(0.5f, 0.5f));
-    view->setIgnoreAnchorPointForPosition(false);
-    view->setPosition(Vec2());
-    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, computer);
-    view->initWithData(colorIndex, backgroundIndex, ballIndex, std::move(onSelect));
-    pawn->initWithData(seat, pawnNumber, view.get());
-    pawn->addChild(view.get());
-    if (gameType_ == EM_GAME_TYPE_LUDO && ludoBoard_) {
-        view->setScale(kLudoPawnViewScale);
-        ludoBoard_->addPlayerCellToMap(pawn, seat, pawnNumber);
-    } else if (snakeBoard_) {
-        snakeBoard_->addPlayerCellToMap(pawn, playerCount);
-    }
-    pawn->setLocalZOrder(static_cast<int>(9000 - pawn->getPositionY()));
     pawns_.push_back(pawn);
     return pawn;
 }
@@ -181,7 +172,8 @@ void HeadlessGameScreen::onAiThrow(Ref* event) {
     currentSeat_ = seatOf(event);
     if (currentSeat_ >= 1 && currentSeat_ <= 4) ++throwNotices_[static_cast<std::size_t>(currentSeat_)];
     if (!driving_) return;
-    const float delay = gameMode_ == EM_GAME_MODE_ONLINE_MULTI ? onlineComputerDelay() : kComputerThrowDelay;
+    rules::Mt19937Source random(random::engine());
+    const float delay = rules::computerThrowDelay(gameMode_, random);
     // One timer per screen: a second notice for the same turn replaces it, never adds a throw.
     scheduleOnce([this](float) { throwForCurrentSeat(); }, delay, kThrowKey);
 }

@@ -45,7 +45,6 @@ struct ScreenTally {
 
 class HeadlessGameScreen : public frond::Node, public GameScreen {
 public:
-    static constexpr float kComputerThrowDelay = 0.5f;
     static constexpr float kHumanThrowDelay = 0.5f;
     static constexpr float kHumanChoiceDelay = 1.0f;
     // The kick animation's "play" moment, when the deferred movement starts.
@@ -71,6 +70,8 @@ public:
     void showGoalAction(PlayerBase* pawn) override;
     void turnEnd() override;
     void stopCD() override;
+    int getSnakeMapNumber() const override { return snakeBoard_ ? snakeBoard_->getMapNumber() : 0; }
+    void setNextSnakeMap(int mapNumber) override { nextSnakeMap_ = mapNumber; }
 
     // ---- Driving ----------------------------------------------------------------------
     // On by default: throws and human choices happen by themselves.
@@ -111,6 +112,7 @@ private:
     int playerCount_ = 4;
     int currentSeat_ = 1;
     bool driving_ = true;
+    int nextSnakeMap_ = 0;  // 0: draw the map
     bool choiceObserver_ = false;
 
     FlyGameCell* ludoBoard_ = nullptr;    // the board of this match (a child), or null

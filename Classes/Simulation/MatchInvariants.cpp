@@ -37,9 +37,19 @@ std::string checkMatchInvariants(const GameService& match, const std::vector<Pla
         }
     }
 
+    const rules::Match* rules = match.getRules();
+    if (rules) {
+        const std::string broken = rules->brokenInvariant();
+        if (!broken.empty()) return "the rules: " + broken;
+    }
     for (const PlayerBase* pawn : pawns) {
         const int c = pawn->getCurIndex();
         if (c < 0 || c > length) return describe(pawn, "position outside the path");
+        // The board shows what the rules hold (checked while the rules wait for a throw or roll).
+        if (rules && pawn->getNumberOfRunningActions() == 0 && pawn->getCellNum() >= 1 &&
+            rules->position(pawn->getPlayerNum(), pawn->getCellNum() - 1) != c) {
+            return describe(pawn, "the rules hold it elsewhere");
+        }
         // A pawn in motion is between squares until it comes to rest.
         if (pawn->getNumberOfRunningActions() > 0) continue;
         const std::vector<GridCell*>& on = registeredOn[pawn];

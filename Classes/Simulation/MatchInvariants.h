@@ -1,6 +1,7 @@
 #pragma once
 // MatchInvariants: what must hold of a match whenever no pawn is moving —
-// every pawn registered on exactly its own square (or on none while in base),
+// the rules core's own state sound and shown by the pawns, every pawn
+// registered on exactly its own square (or on none while in base),
 // positions within the path, and the home counts of seats and match agreeing.
 // The simulation checks them before every throw in debug builds.
 

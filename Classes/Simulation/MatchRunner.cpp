@@ -10,8 +10,11 @@
 #include "Service/GameService.h"
 #include "Service/PlayerBase.h"
 #include "Service/PlayerData.h"
+#include "Service/ReplayRecord.h"
+#include "Service/ReplayStore.h"
 #include "Simulation/HeadlessGameScreen.h"
 #include "Simulation/MatchInvariants.h"
+#include "Simulation/RulesOnlyRunner.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -195,12 +198,20 @@ bool MatchSimulator::playMatch(SimulationReport& report) {
     if (!finishOrder.empty()) ++report.winsBySeat[static_cast<std::size_t>(finishOrder.front() - 1)];
     ++report.matches;
     if (!failure.empty()) addError(report, "match " + std::to_string(number) + ": " + failure);
+    if (!settings_.recordDir.empty() && failure.empty()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/sim-%04d.json", number);
+        if (!replay_store::writeRecord(recordFinishedMatch(*match, settings_.seed), settings_.recordDir + name)) {
+            addError(report, "match " + std::to_string(number) + ": its replay record could not be written");
+        }
+    }
     match->clear();
     AutoreleasePool::current().drain();
     return failure.empty();
 }
 
 SimulationReport runSimulation(const SimulationSettings& settings) {
+    if (settings.rulesOnly) return runRulesOnlySimulation(settings);
     SimulationReport report;
     MatchSimulator simulator(settings);
     const auto started = std::chrono::steady_clock::now();
@@ -283,8 +294,10 @@ std::string simulationReportToJson(const SimulationReport& report, const Simulat
 }
 
 int runSimulateCommand(const std::string& matches, const std::string& game, const std::string& players,
-                       const std::string& mode, std::optional<std::uint32_t> seed) {
+                       const std::string& mode, std::optional<std::uint32_t> seed, bool rulesOnly,
+                       const std::string& recordDir) {
     SimulationSettings settings;
+    settings.rulesOnly = rulesOnly;
     char* end = nullptr;
     const long count = std::strtol(matches.c_str(), &end, 10);
     if (matches.empty() || *end != '\0' || count < 1 || count > 100000000) {
@@ -319,6 +332,7 @@ int runSimulateCommand(const std::string& matches, const std::string& game, cons
         return 2;
     }
     settings.seed = seed;
+    settings.recordDir = recordDir;
     const SimulationReport report = runSimulation(settings);
     std::printf("%s\n", simulationReportToJson(report, settings).c_str());
     std::fflush(stdout);

@@ -23,6 +23,10 @@ struct SimulationSettings {
     int players = 4;  // 2..4
     EM_GAME_MODE mode = EM_GAME_MODE_VS_AI;
     std::optional<std::uint32_t> seed;  // reseeds the shared random engine first
+    // Play on the rules core alone, without the match service or any view (same summary).
+    bool rulesOnly = false;
+    // Every match's replay record goes here (sim-<n>.json) when not empty.
+    std::string recordDir;
     // A match still going after this many throws has failed to end.
     int maxThrowsPerMatch = 20000;
 #ifdef NDEBUG
@@ -79,7 +83,9 @@ SimulationReport runSimulation(const SimulationSettings& settings);
 // "ladders", "matches_per_second", and the settings it ran with.
 std::string simulationReportToJson(const SimulationReport& report, const SimulationSettings& settings);
 
-// The --simulate command: reads the option values, prints the JSON to stdout and
+// The --simulate command (--rules-only: on the rules core alone): reads the option values, prints the JSON to stdout and
 // returns the exit code (0 clean, 1 any error, 2 bad options with a message on stderr).
+// `recordDir` non-empty: every match's replay record is written there as sim-<n>.json.
 int runSimulateCommand(const std::string& matches, const std::string& game, const std::string& players,
-                       const std::string& mode, std::optional<std::uint32_t> seed);
+                       const std::string& mode, std::optional<std::uint32_t> seed, bool rulesOnly = false,
+                       const std::string& recordDir = "");

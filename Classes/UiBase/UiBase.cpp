@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/layout/LayoutInterfaces.h"
 #include "engine/scene/Director.h"
 
 using namespace frond;
@@ -18,9 +19,20 @@ UiBase::~UiBase() {
     animationManager_.reset();
 }
 
-void UiBase::onEnter() { Layer::onEnter(); }
+void UiBase::onEnter() {
+    Layer::onEnter();
+    // A class that hears its timelines end does so while it is on screen.
+    auto* delegate = dynamic_cast<TimelineManagerDelegate*>(this);
+    TimelineManager* manager = delegate ? getAnimationManager() : nullptr;
+    if (manager) manager->setDelegate(delegate);
+}
 
-void UiBase::onExit() { Layer::onExit(); }
+void UiBase::onExit() {
+    auto* delegate = dynamic_cast<TimelineManagerDelegate*>(this);
+    TimelineManager* manager = delegate ? getAnimationManager() : nullptr;
+    if (manager && manager->getDelegate() == delegate) manager->setDelegate(nullptr);
+    Layer::onExit();
+}
 
 bool UiBase::onTouchBegan(Touch*, Event*) { return true; }
 void UiBase::onTouchMoved(Touch*, Event*) {}

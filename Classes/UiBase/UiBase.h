@@ -4,7 +4,8 @@
 // It keeps the nodes its layout file bound by name, its layout's timeline
 // manager, a click lock that button handlers honour, and a close call-back run
 // once when the object is destroyed (screens refresh themselves when a dialog
-// they opened goes away).
+// they opened goes away). A class that is also a TimelineManagerDelegate is
+// its timeline manager's delegate from onEnter to onExit.
 
 #include <functional>
 #include <string>

@@ -13,7 +13,7 @@ using frond::Vec2;
 namespace {
 
 constexpr float kTwoToMinus31 = 1.0f / 2147483648.0f;
-constexpr long kLrandRange = 2147483648L;  // lrand48 yields [0, 2^31)
+constexpr long long kLrandRange = 2147483648LL;  // lrand48 yields [0, 2^31); long is 32 bits in the browser
 
 // The largest float below 1, the top of every [0, 1) draw.
 const float kBelowOne = std::nextafter(1.0f, 0.0f);
@@ -46,8 +46,8 @@ int UtilMath::getRandNumber(int max, int min) {
 int UtilMath::randMax(int n) {
     if (n <= 0) return 0;
     // Reject the top draws that would make some remainders likelier than others.
-    const long limit = kLrandRange - kLrandRange % n;
-    long draw = lrand48();
+    const long long limit = kLrandRange - kLrandRange % n;
+    long long draw = lrand48();
     while (draw >= limit) draw = lrand48();
     return static_cast<int>(draw % n);
 }

@@ -399,8 +399,8 @@ void PageControl::reportPagePositions() {
     const std::vector<RefPtr<Node>> pages = page;
     for (const RefPtr<Node>& node : pages) {
         const Rect box = node->getBoundingBox();
-        const float offset = vertical ? pos + box.getMinY() + node->getContentSize().height / 2 * node->getScaleY() -
-                                            halfHeight
+        // Vertically the page's scale is left out, as listeners of a vertical strip expect.
+        const float offset = vertical ? pos + box.getMinY() + node->getContentSize().height / 2 - halfHeight
                                       : pos + box.getMinX() + node->getContentSize().width / 2 * node->getScaleX() -
                                             halfWidth;
         callback->onPagePositionChanged(this, node.get(), offset, callbackData);

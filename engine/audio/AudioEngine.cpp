@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <set>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -62,14 +63,21 @@ public:
     void forget(std::map<int, Sound>::iterator it);
     void update(float dt);
     double timeToNextEvent() const;
+    // Opens the device and loads the files preload() queued, answering each.
+    void loadQueuedPreloads();
 
     std::unique_ptr<audio::AudioBackend> backend;
     AudioBackendChoice choice = AudioBackendChoice::Automatic;
     std::map<int, Sound> sounds;
     std::unordered_map<std::string, ProfileState> profiles;
-    std::vector<std::pair<AudioEngine::PreloadCallback, bool>> pendingPreloads;
+    // Files preload() was asked for, loaded by the frame update (in a window only
+    // once the first frame is on screen: the device and the decoding wait for it).
+    std::vector<std::pair<std::string, AudioEngine::PreloadCallback>> queuedPreloads;
     int nextId = 1;  // ids are never reused, not even after end()
     bool silentFallbackLogged = false;
+    // Files that could not be loaded, already logged: a missing effect is played on
+    // every throw, and one line says all there is to say.
+    std::set<std::string> reportedMissing;
     std::function<double()> now = steadySeconds;
     // A paused, never-running timer whose presence tells that the frame update is
     // still registered: resetting the Director empties the scheduler, and it has no
@@ -111,7 +119,8 @@ void Engine::close() {
     }
     sounds.clear();
     profiles.clear();
-    pendingPreloads.clear();
+    queuedPreloads.clear();
+    reportedMissing.clear();
     backend.reset();
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     scheduler->unscheduleAllForTarget(this);
@@ -146,14 +155,31 @@ void Engine::forget(std::map<int, Sound>::iterator it) {
     sounds.erase(it);
 }
 
+// Whether the first frame has been shown, or nothing is ever shown (headless, tests).
+bool firstFrameShown() {
+    const Director* director = Director::getInstance();
+    return !director->isDrawEveryFrame() || !director->getRenderer() || director->getDrawnFrames() > 0;
+}
+
+void Engine::loadQueuedPreloads() {
+    std::vector<std::pair<std::string, AudioEngine::PreloadCallback>> queued;
+    queued.swap(queuedPreloads);
+    open();
+    for (auto& [path, callback] : queued) {
+        std::string fullPath;
+        std::string error;
+        const bool ok = load(path, fullPath, error);
+        if (!ok) log::error("AudioEngine: cannot preload \"%s\": %s", path.c_str(), error.c_str());
+        if (callback) callback(ok);
+    }
+}
+
 void Engine::update(float dt) {
+    if (!queuedPreloads.empty() && firstFrameShown()) loadQueuedPreloads();
     if (!backend) return;
     std::vector<int> ended;
     backend->collectEnded(dt, ended);
-    // Call-backs may start, stop or end anything: work on taken copies, look ids up afresh.
-    std::vector<std::pair<AudioEngine::PreloadCallback, bool>> preloads;
-    preloads.swap(pendingPreloads);
-    for (auto& [callback, ok] : preloads) callback(ok);
+    // Call-backs may start, stop or end anything: work on a taken copy, look ids up afresh.
     for (int id : ended) {
         auto it = sounds.find(id);
         if (it == sounds.end()) continue;
@@ -165,7 +191,7 @@ void Engine::update(float dt) {
 }
 
 double Engine::timeToNextEvent() const {
-    if (!pendingPreloads.empty()) return 0;
+    if (!queuedPreloads.empty()) return 0;
     return backend ? backend->timeToNextEnd() : Scheduler::kNoEvent;
 }
 
@@ -178,7 +204,9 @@ int AudioEngine::play2d(const std::string& filePath, bool loop, float volume, co
     std::string fullPath;
     std::string error;
     if (!e.load(filePath, fullPath, error)) {
-        log::error("AudioEngine: cannot play \"%s\": %s", filePath.c_str(), error.c_str());
+        if (e.reportedMissing.insert(filePath).second) {
+            log::error("AudioEngine: cannot play \"%s\": %s (said once)", filePath.c_str(), error.c_str());
+        }
         return INVALID_AUDIO_ID;
     }
     const double now = e.now();
@@ -280,13 +308,8 @@ void AudioEngine::setFinishCallback(int audioId, FinishCallback callback) {
 
 void AudioEngine::preload(const std::string& filePath, PreloadCallback callback) {
     Engine& e = engine();
-    e.open();
     e.ensureFrameUpdate();
-    std::string fullPath;
-    std::string error;
-    const bool ok = e.load(filePath, fullPath, error);
-    if (!ok) log::error("AudioEngine: cannot preload \"%s\": %s", filePath.c_str(), error.c_str());
-    if (callback) e.pendingPreloads.emplace_back(std::move(callback), ok);
+    e.queuedPreloads.emplace_back(filePath, std::move(callback));
 }
 
 void AudioEngine::uncache(const std::string& filePath) {

@@ -4,7 +4,8 @@
 // Every sound started gets an id (unique, increasing, never reused) or
 // INVALID_AUDIO_ID when it cannot start: a missing or undecodable file (one log
 // line naming it), or a profile that refuses the start (no log line). Files are
-// decoded whole on first use and cached by their full path.
+// loaded on first use and cached by their full path: short ones decoded whole,
+// long ones (music) kept compressed and streamed.
 //
 // Threading: call everything from the main thread. Finish call-backs and preload
 // call-backs run on the main thread too, from a per-frame update on the Director's
@@ -12,7 +13,8 @@
 // gets its finish call-back exactly once; a stopped one (stop, stopAll, uncache,
 // end) never gets one.
 //
-// Backends: SDL_mixer on the audio device, opened on first use; when no device
+// Backends: SDL_mixer on the audio device, opened on first use (a preload opens it
+// at the next frame, in a window after the first frame is shown); when no device
 // can be opened, a silent backend that keeps the same bookkeeping and ends each
 // sound after its length on the Director's clock (and says so once in the log).
 // See docs/audio.md.
@@ -74,8 +76,10 @@ public:
     // Replaces the sound's finish call-back; ignored for an unknown id.
     static void setFinishCallback(int audioId, FinishCallback callback);
 
-    // Decodes and caches a file now; `callback` (may be null) runs at the next frame
-    // with whether the file can be played.
+    // Loads and caches a file at the next frame, or in a window at the frame after
+    // the first one shown, so that opening the device and decoding never delay the
+    // first picture; `callback` (may be null) runs then, with whether the file can
+    // be played. A play2d before then loads the file at once.
     static void preload(const std::string& filePath, PreloadCallback callback = nullptr);
     // Drops a cached file, stopping the sounds that play it.
     static void uncache(const std::string& filePath);

@@ -1,11 +1,10 @@
 #pragma once
-// SoundLength: how long a WAV or MP3 file plays, read from its headers without
-// decoding any audio. The silent backend uses it to end sounds on time with no
+// SoundLength: how long a WAV or MP3 file plays, without decoding any audio. The silent backend uses it to end sounds on time with no
 // audio device.
 //
-// MP3 lengths are gapless, as SDL_mixer's decoder (mpg123) plays them: the frames
-// of the stream times their samples, minus the encoder delay and padding the LAME
-// header records. Without that header every frame counts.
+// MP3 lengths come from libmpg123 (the decoder SDL_mixer plays them with), gapless:
+// the encoder delay and padding the LAME header records are not counted; without
+// that header every frame counts.
 
 #include <optional>
 

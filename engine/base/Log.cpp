@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace frond::log {
 
@@ -12,10 +13,25 @@ Sink& sink() {
     return s;
 }
 #ifdef NDEBUG
-Level minimumLevel = Level::Info;
+constexpr Level kBuildLevel = Level::Info;
 #else
-Level minimumLevel = Level::Debug;
+constexpr Level kBuildLevel = Level::Debug;
 #endif
+
+// FROND_LOG_LEVEL=debug|info|error overrides the build's default, so that a run (an
+// end-to-end test, a player's bug report) reads the same lines from any build.
+Level initialLevel() {
+    const char* chosen = std::getenv("FROND_LOG_LEVEL");
+    if (!chosen) return kBuildLevel;
+    const std::string name = chosen;
+    if (name == "debug") return Level::Debug;
+    if (name == "info") return Level::Info;
+    if (name == "error") return Level::Error;
+    std::fprintf(stderr, "[E] FROND_LOG_LEVEL=%s is not debug, info or error; using the build's level\n", chosen);
+    return kBuildLevel;
+}
+
+Level minimumLevel = initialLevel();
 bool echoToStderr = true;
 
 const char* levelName(Level level) {

@@ -21,7 +21,8 @@ void assertion(const char* file, const char* function, int line);
 using Sink = std::function<void(Level, const std::string&)>;
 // Installs a sink that also receives every line; returns the previous one.
 Sink setSink(Sink sink);
-// Lines below this level are dropped (default: Debug in debug builds, Info otherwise).
+// Lines below this level are dropped (default: Debug in debug builds, Info otherwise;
+// the environment variable FROND_LOG_LEVEL=debug|info|error chooses it at start-up).
 void setMinimumLevel(Level level);
 // When false, lines go only to the sink (quiet tests).
 void setEchoToStderr(bool echo);

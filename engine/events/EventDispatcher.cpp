@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -252,6 +253,8 @@ void EventDispatcher::handleTouchCancelled(int id, const Vec2& location) {
 }
 
 void EventDispatcher::beginTouch(int id, const Vec2& location) {
+    // A touch is always shown: whatever it presses or drags draws in this frame.
+    RedrawFlag::raise();
     // A began for a finger already down means its end was lost: cancel the old touch.
     if (auto old = activeTouches_.find(id); old != activeTouches_.end()) {
         dispatchTouchPhase(EventTouch::Code::Cancelled, id, old->second.touch->getLocation());
@@ -285,6 +288,7 @@ void EventDispatcher::beginTouch(int id, const Vec2& location) {
 }
 
 void EventDispatcher::dispatchTouchPhase(EventTouch::Code code, int id, const Vec2& location) {
+    RedrawFlag::raise();
     auto active = activeTouches_.find(id);
     if (active == activeTouches_.end()) return;
     RefPtr<Touch> touch = active->second.touch;

@@ -19,6 +19,10 @@ enum class KeyCode {
     Down,
     Home,
     End,
+    Digit1,  // the number row or keypad 1 to 4
+    Digit2,
+    Digit3,
+    Digit4,
 };
 
 }  // namespace frond

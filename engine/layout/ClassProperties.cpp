@@ -49,8 +49,8 @@ T* as(Node* node, const char* className, PropertyContext& context) {
     return typed;
 }
 
-bool readStringKey(const Value& spec, const char* key, std::string& out, PropertyContext& context) {
-    const Value* v = json::member(spec, key);
+bool readStringKey(const Value& desc, const char* key, std::string& out, PropertyContext& context) {
+    const Value* v = json::member(desc, key);
     if (!v) return false;
     if (!json::readString(*v, out)) {
         context.report(std::string("\"") + key + "\" must be text");
@@ -59,12 +59,22 @@ bool readStringKey(const Value& spec, const char* key, std::string& out, Propert
     return true;
 }
 
+// A key naming an asset (picture, font, particle file): text that stays inside the
+// asset folder. A name that reaches outside it is reported and read as absent.
+bool readAssetNameKey(const Value& desc, const char* key, std::string& out, PropertyContext& context) {
+    if (!readStringKey(desc, key, out, context)) return false;
+    if (FileUtils::isAssetRelativeName(out)) return true;
+    context.report(std::string("\"") + key + "\" names \"" + out + "\", which is outside the asset folder");
+    out.clear();
+    return false;
+}
+
 // The picture a "frame" (sprite-frame name) or "file" (picture path) key names:
 // null when neither is given, and null with a report when it is missing.
-SpriteFrame* readPicture(const Value& spec, PropertyContext& context) {
+SpriteFrame* readPicture(const Value& desc, PropertyContext& context) {
     std::string frame, file;
-    readStringKey(spec, "frame", frame, context);
-    readStringKey(spec, "file", file, context);
+    readAssetNameKey(desc, "frame", frame, context);
+    readAssetNameKey(desc, "file", file, context);
     const std::string& name = frame.empty() ? file : frame;
     if (name.empty()) return nullptr;
     SpriteFrame* picture = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
@@ -73,8 +83,8 @@ SpriteFrame* readPicture(const Value& spec, PropertyContext& context) {
 }
 
 // "insets": [left, right, top, bottom] in picture pixels; false (reported) when malformed.
-bool readInsets(const Value& spec, bool& present, float inset[4], PropertyContext& context) {
-    const Value* v = json::member(spec, "insets");
+bool readInsets(const Value& desc, bool& present, float inset[4], PropertyContext& context) {
+    const Value* v = json::member(desc, "insets");
     present = v != nullptr;
     if (!v) return true;
     if (!v->IsArray() || v->Size() != 4) return context.report("\"insets\" must be [left, right, top, bottom]");
@@ -92,23 +102,23 @@ void applyInsets(Scale9Sprite* sprite, const float inset[4]) {
 }
 
 // "preferredSize", else "size"; false (reported) when malformed.
-bool readPreferredSize(const Value& spec, bool& present, Size& out, PropertyContext& context) {
-    const Value* size = json::member(spec, "preferredSize");
-    if (!size) size = json::member(spec, "size");
+bool readPreferredSize(const Value& desc, bool& present, Size& out, PropertyContext& context) {
+    const Value* size = json::member(desc, "preferredSize");
+    if (!size) size = json::member(desc, "size");
     present = size != nullptr;
     if (size && !json::readSize(*size, out)) return context.report("\"preferredSize\" must be [w, h]");
     return true;
 }
 
-bool applySprite(Node* node, const Value& spec, PropertyContext& context) {
+bool applySprite(Node* node, const Value& desc, PropertyContext& context) {
     auto* sprite = as<Sprite>(node, "Sprite", context);
     if (!sprite) return false;
-    if (SpriteFrame* picture = readPicture(spec, context)) sprite->setSpriteFrame(picture);
+    if (SpriteFrame* picture = readPicture(desc, context)) sprite->setSpriteFrame(picture);
     bool flag = false;
-    if (const Value* v = json::member(spec, "flipX"); v && json::readBool(*v, flag)) sprite->setFlippedX(flag);
-    if (const Value* v = json::member(spec, "flipY"); v && json::readBool(*v, flag)) sprite->setFlippedY(flag);
+    if (const Value* v = json::member(desc, "flipX"); v && json::readBool(*v, flag)) sprite->setFlippedX(flag);
+    if (const Value* v = json::member(desc, "flipY"); v && json::readBool(*v, flag)) sprite->setFlippedY(flag);
     std::string blend;
-    if (readStringKey(spec, "blend", blend, context)) {
+    if (readStringKey(desc, "blend", blend, context)) {
         if (blend == "additive") {
             sprite->setBlendMode(BlendMode::Additive);
         } else if (blend != "alpha") {
@@ -118,30 +128,30 @@ bool applySprite(Node* node, const Value& spec, PropertyContext& context) {
     return true;
 }
 
-bool applyScale9Sprite(Node* node, const Value& spec, PropertyContext& context) {
+bool applyScale9Sprite(Node* node, const Value& desc, PropertyContext& context) {
     auto* sprite = as<Scale9Sprite>(node, "Scale9Sprite", context);
     if (!sprite) return false;
-    if (SpriteFrame* picture = readPicture(spec, context)) sprite->setSpriteFrame(picture);
+    if (SpriteFrame* picture = readPicture(desc, context)) sprite->setSpriteFrame(picture);
     float inset[4];
     bool hasInsets = false, hasSize = false;
     Size preferred;
-    if (!readInsets(spec, hasInsets, inset, context) || !readPreferredSize(spec, hasSize, preferred, context)) return false;
+    if (!readInsets(desc, hasInsets, inset, context) || !readPreferredSize(desc, hasSize, preferred, context)) return false;
     if (hasInsets) applyInsets(sprite, inset);
     if (hasSize) sprite->setPreferredSize(preferred);
     return true;
 }
 
-bool readAlignment(const Value& spec, Label* label, PropertyContext& context) {
+bool readAlignment(const Value& desc, Label* label, PropertyContext& context) {
     std::string h, v;
     TextHAlignment hAlign = label->getHorizontalAlignment();
     TextVAlignment vAlign = label->getVerticalAlignment();
-    if (readStringKey(spec, "hAlign", h, context)) {
+    if (readStringKey(desc, "hAlign", h, context)) {
         if (h == "left") hAlign = TextHAlignment::Left;
         else if (h == "center") hAlign = TextHAlignment::Center;
         else if (h == "right") hAlign = TextHAlignment::Right;
         else return context.report("\"hAlign\" must be left, center or right");
     }
-    if (readStringKey(spec, "vAlign", v, context)) {
+    if (readStringKey(desc, "vAlign", v, context)) {
         if (v == "top") vAlign = TextVAlignment::Top;
         else if (v == "center") vAlign = TextVAlignment::Center;
         else if (v == "bottom") vAlign = TextVAlignment::Bottom;
@@ -160,29 +170,29 @@ bool readColor4(const Value& object, const char* key, Color4B& out) {
     return true;
 }
 
-bool applyLabel(Node* node, const Value& spec, PropertyContext& context) {
+bool applyLabel(Node* node, const Value& desc, PropertyContext& context) {
     auto* label = as<Label>(node, "Label", context);
     if (!label) return false;
     std::string text, font;
-    if (readStringKey(spec, "font", font, context)) {
+    if (readAssetNameKey(desc, "font", font, context)) {
         if (FileUtils::getInstance()->fullPathForFilename(font).empty()) {
             context.reportMissing("missing font " + font);
         } else {
             label->setFontFile(font);
         }
     }
-    if (const Value* v = json::member(spec, "fontSize")) {
+    if (const Value* v = json::member(desc, "fontSize")) {
         float size = 0;
         if (!json::readNumber(*v, size) || size <= 0) return context.report("\"fontSize\" must be a positive number");
         label->setFontSize(size);
     }
-    if (const Value* v = json::member(spec, "dimensions")) {
+    if (const Value* v = json::member(desc, "dimensions")) {
         Size box;
         if (!json::readSize(*v, box)) return context.report("\"dimensions\" must be [w, h]");
         label->setDimensions(box.width, box.height);
     }
-    if (!readAlignment(spec, label, context)) return false;
-    if (const Value* outline = json::member(spec, "outline")) {
+    if (!readAlignment(desc, label, context)) return false;
+    if (const Value* outline = json::member(desc, "outline")) {
         Color4B color(0, 0, 0, 255);
         int width = 1;
         if (const Value* w = json::member(*outline, "width"); w && (!json::readInt(*w, width) || width < 0)) {
@@ -191,7 +201,7 @@ bool applyLabel(Node* node, const Value& spec, PropertyContext& context) {
         if (!readColor4(*outline, "color", color)) return context.report("outline \"color\" must be [r, g, b]");
         label->enableOutline(color, width);
     }
-    if (const Value* shadow = json::member(spec, "shadow")) {
+    if (const Value* shadow = json::member(desc, "shadow")) {
         Color4B color(0, 0, 0, 255);
         Vec2 offset(2, -2);
         if (const Value* o = json::member(*shadow, "offset"); o && !json::readVec2(*o, offset)) {
@@ -202,21 +212,21 @@ bool applyLabel(Node* node, const Value& spec, PropertyContext& context) {
     }
     // The label's own colour keys stay on the node (tint); text colour is white unless given.
     Color4B textColor = label->getTextColor();
-    if (!readColor4(spec, "textColor", textColor)) return context.report("\"textColor\" must be [r, g, b]");
+    if (!readColor4(desc, "textColor", textColor)) return context.report("\"textColor\" must be [r, g, b]");
     label->setTextColor(textColor);
-    if (readStringKey(spec, "text", text, context)) label->setString(text);
+    if (readStringKey(desc, "text", text, context)) label->setString(text);
     return true;
 }
 
-bool applyLabelAtlas(Node* node, const Value& spec, PropertyContext& context) {
+bool applyLabelAtlas(Node* node, const Value& desc, PropertyContext& context) {
     auto* label = as<LabelAtlas>(node, "LabelAtlas", context);
     if (!label) return false;
     std::string text, file, first;
-    readStringKey(spec, "text", text, context);
-    readStringKey(spec, "file", file, context);
-    readStringKey(spec, "firstChar", first, context);
+    readStringKey(desc, "text", text, context);
+    if (!readAssetNameKey(desc, "file", file, context) && json::member(desc, "file")) return false;
+    readStringKey(desc, "firstChar", first, context);
     Size cell;
-    const Value* cellSize = json::member(spec, "cellSize");
+    const Value* cellSize = json::member(desc, "cellSize");
     if (!cellSize || !json::readSize(*cellSize, cell)) return context.report("a LabelAtlas needs \"cellSize\" [w, h]");
     if (!SpriteFrameCache::getInstance()->getSpriteFrameByName(file)) context.reportMissing("missing picture " + file);
     label->initWithString(text, file, static_cast<int>(cell.width), static_cast<int>(cell.height),
@@ -224,11 +234,11 @@ bool applyLabelAtlas(Node* node, const Value& spec, PropertyContext& context) {
     return true;
 }
 
-bool applyParticleSystem(Node* node, const Value& spec, PropertyContext& context) {
+bool applyParticleSystem(Node* node, const Value& desc, PropertyContext& context) {
     auto* particles = as<ParticleSystem>(node, "ParticleSystem", context);
     if (!particles) return false;
     std::string file;
-    if (!readStringKey(spec, "file", file, context)) return true;
+    if (!readAssetNameKey(desc, "file", file, context)) return !json::member(desc, "file");
     if (FileUtils::getInstance()->fullPathForFilename(file).empty()) {
         context.reportMissing("missing particle file " + file);
         return true;
@@ -237,27 +247,27 @@ bool applyParticleSystem(Node* node, const Value& spec, PropertyContext& context
     return true;
 }
 
-bool applyProgressTimer(Node* node, const Value& spec, PropertyContext& context) {
+bool applyProgressTimer(Node* node, const Value& desc, PropertyContext& context) {
     auto* timer = as<ProgressTimer>(node, "ProgressTimer", context);
     if (!timer) return false;
     std::string type;
-    if (SpriteFrame* picture = readPicture(spec, context)) timer->setSprite(Sprite::createWithSpriteFrame(picture));
-    if (readStringKey(spec, "type", type, context)) {
+    if (SpriteFrame* picture = readPicture(desc, context)) timer->setSprite(Sprite::createWithSpriteFrame(picture));
+    if (readStringKey(desc, "type", type, context)) {
         if (type == "radial") timer->setType(ProgressTimer::Type::Radial);
         else if (type == "bar") timer->setType(ProgressTimer::Type::Bar);
         else return context.report("\"type\" must be radial or bar");
     }
     bool reverse = false;
-    if (const Value* v = json::member(spec, "reverse"); v && json::readBool(*v, reverse)) timer->setReverseDirection(reverse);
+    if (const Value* v = json::member(desc, "reverse"); v && json::readBool(*v, reverse)) timer->setReverseDirection(reverse);
     Vec2 point;
-    if (const Value* v = json::member(spec, "midpoint"); v && json::readVec2(*v, point)) timer->setMidpoint(point);
-    if (const Value* v = json::member(spec, "barChangeRate"); v && json::readVec2(*v, point)) timer->setBarChangeRate(point);
+    if (const Value* v = json::member(desc, "midpoint"); v && json::readVec2(*v, point)) timer->setMidpoint(point);
+    if (const Value* v = json::member(desc, "barChangeRate"); v && json::readVec2(*v, point)) timer->setBarChangeRate(point);
     float percentage = 0;
-    if (const Value* v = json::member(spec, "percentage"); v && json::readNumber(*v, percentage)) timer->setPercentage(percentage);
+    if (const Value* v = json::member(desc, "percentage"); v && json::readNumber(*v, percentage)) timer->setPercentage(percentage);
     return true;
 }
 
-bool applyClippingNode(Node* node, const Value& spec, PropertyContext& context) {
+bool applyClippingNode(Node* node, const Value& desc, PropertyContext& context) {
     auto* clip = as<ClippingRectangleNode>(node, "ClippingNode", context);
     if (!clip) return false;
     clip->setClippingRegion(Rect(Vec2(), clip->getContentSize()));
@@ -291,10 +301,10 @@ bool readControlEvent(const std::string& name, ControlEvent& out) {
     return false;
 }
 
-bool applyControlButton(Node* node, const Value& spec, PropertyContext& context) {
+bool applyControlButton(Node* node, const Value& desc, PropertyContext& context) {
     auto* button = as<ControlButton>(node, "ControlButton", context);
     if (!button) return false;
-    if (const Value* states = json::member(spec, "states")) {
+    if (const Value* states = json::member(desc, "states")) {
         if (!states->IsObject()) return context.report("\"states\" must be an object");
         for (auto it = states->MemberBegin(); it != states->MemberEnd(); ++it) {
             ControlButton::State state;
@@ -303,11 +313,11 @@ bool applyControlButton(Node* node, const Value& spec, PropertyContext& context)
             }
             const Value& look = it->value;
             std::string frame, title, font;
-            if (readStringKey(look, "frame", frame, context)) {
+            if (readAssetNameKey(look, "frame", frame, context)) {
                 if (!button->setBackgroundSpriteFrameForState(frame, state)) context.reportMissing("missing picture " + frame);
             }
             if (readStringKey(look, "title", title, context)) button->setTitleForState(title, state);
-            if (readStringKey(look, "font", font, context)) {
+            if (readAssetNameKey(look, "font", font, context)) {
                 if (FileUtils::getInstance()->fullPathForFilename(font).empty()) context.reportMissing("missing font " + font);
                 button->setTitleTTFForState(font, state);
             }
@@ -326,7 +336,7 @@ bool applyControlButton(Node* node, const Value& spec, PropertyContext& context)
     float inset[4];
     bool hasInsets = false, hasSize = false;
     Size preferred;
-    if (!readInsets(spec, hasInsets, inset, context) || !readPreferredSize(spec, hasSize, preferred, context)) return false;
+    if (!readInsets(desc, hasInsets, inset, context) || !readPreferredSize(desc, hasSize, preferred, context)) return false;
     for (ControlButton::State state : {ControlButton::State::Normal, ControlButton::State::Highlighted,
                                        ControlButton::State::Disabled, ControlButton::State::Selected}) {
         Scale9Sprite* background = button->getBackgroundSpriteForState(state);
@@ -334,9 +344,9 @@ bool applyControlButton(Node* node, const Value& spec, PropertyContext& context)
     }
     if (hasSize) button->setPreferredSize(preferred);
     bool flag = true;
-    if (const Value* v = json::member(spec, "zoomOnTouchDown"); v && json::readBool(*v, flag)) button->setZoomOnTouchDown(flag);
-    if (const Value* v = json::member(spec, "enabled"); v && json::readBool(*v, flag)) button->setEnabled(flag);
-    if (const Value* handlers = json::member(spec, "handlers")) {
+    if (const Value* v = json::member(desc, "zoomOnTouchDown"); v && json::readBool(*v, flag)) button->setZoomOnTouchDown(flag);
+    if (const Value* v = json::member(desc, "enabled"); v && json::readBool(*v, flag)) button->setEnabled(flag);
+    if (const Value* handlers = json::member(desc, "handlers")) {
         if (!handlers->IsArray()) return context.report("\"handlers\" must be an array");
         for (const Value& entry : handlers->GetArray()) {
             std::string eventName, selector;
@@ -355,23 +365,23 @@ bool applyControlButton(Node* node, const Value& spec, PropertyContext& context)
     return true;
 }
 
-bool applyScrollView(Node* node, const Value& spec, PropertyContext& context) {
+bool applyScrollView(Node* node, const Value& desc, PropertyContext& context) {
     auto* scroll = as<ScrollView>(node, "ScrollView", context);
     if (!scroll) return false;
     std::string direction;
-    if (readStringKey(spec, "direction", direction, context)) {
+    if (readStringKey(desc, "direction", direction, context)) {
         if (direction == "horizontal") scroll->setDirection(ScrollView::Direction::Horizontal);
         else if (direction == "vertical") scroll->setDirection(ScrollView::Direction::Vertical);
         else if (direction == "both") scroll->setDirection(ScrollView::Direction::Both);
         else return context.report("\"direction\" must be horizontal, vertical or both");
     }
-    if (const Value* v = json::member(spec, "viewSize")) {
+    if (const Value* v = json::member(desc, "viewSize")) {
         Size view;
         if (!json::readSize(*v, view)) return context.report("\"viewSize\" must be [w, h]");
         scroll->setViewSize(view);
     }
     bool bounce = true;
-    if (const Value* v = json::member(spec, "bounce"); v && json::readBool(*v, bounce)) scroll->setBounceable(bounce);
+    if (const Value* v = json::member(desc, "bounce"); v && json::readBool(*v, bounce)) scroll->setBounceable(bounce);
     return true;
 }
 
@@ -422,9 +432,9 @@ void registerEngineNodeLoaders(NodeLoaderLibrary& library) {
     library.registerNodeLoader("File", makeLoader([] { return Node::create(); }));
 }
 
-bool applyClassProperties(const std::string& className, Node* node, const Value& spec, PropertyContext& context) {
+bool applyClassProperties(const std::string& className, Node* node, const Value& desc, PropertyContext& context) {
     for (const ClassEntry& entry : classTable()) {
-        if (className == entry.name) return entry.apply(node, spec, context);
+        if (className == entry.name) return entry.apply(node, desc, context);
     }
     return context.report("unknown class \"" + className + "\"");
 }

@@ -35,7 +35,7 @@ void registerEngineNodeLoaders(NodeLoaderLibrary& library);
 
 // Applies the keys of `className` to `node`; false (reported) when the node is
 // not of that class or a key is malformed.
-bool applyClassProperties(const std::string& className, Node* node, const json::Value& spec, PropertyContext& context);
+bool applyClassProperties(const std::string& className, Node* node, const json::Value& desc, PropertyContext& context);
 
 // Whether the class sizes itself from "size" (plain nodes, layers, clipping) rather than from its content.
 bool classTakesContentSize(const std::string& className);

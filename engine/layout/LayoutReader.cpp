@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/layout/ClassProperties.h"
 #include "engine/layout/JsonRead.h"
@@ -55,15 +56,15 @@ public:
     bool failed() const { return failed_; }
 
 private:
-    Node* buildNode(const Value& spec, const Size& parentSize, Scope& scope, FileContext& file,
+    Node* buildNode(const Value& desc, const Size& parentSize, Scope& scope, FileContext& file,
                     const std::string& where, std::vector<std::string>& stack);
-    Node* buildNestedFile(const Value& spec, const Size& parentSize, FileContext& file, const std::string& where,
+    Node* buildNestedFile(const Value& desc, const Size& parentSize, FileContext& file, const std::string& where,
                           std::vector<std::string>& stack);
     void bindMember(Scope& scope, const std::string& name, Node* node, FileContext& file, const std::string& where);
-    bool applyCommonKeys(Node* node, const Value& spec, const Size& parentSize, const std::string& className,
+    bool applyCommonKeys(Node* node, const Value& desc, const Size& parentSize, const std::string& className,
                          FileContext& file, const std::string& where);
     bool readTimelines(const Value& document, FileContext& file);
-    bool readKeyframes(Node* node, const Value& spec, const Size& parentSize, FileContext& file,
+    bool readKeyframes(Node* node, const Value& desc, const Size& parentSize, FileContext& file,
                        const std::string& where);
 
     // Records a problem; in a normal load the first one stops the build.
@@ -96,10 +97,10 @@ std::shared_ptr<const rapidjson::Document> parsedLayoutFile(const std::string& p
     const std::string fullPath = files->fullPathForFilename(path);
     if (auto it = cache.find(fullPath); it != cache.end() && it->second.text == text) return it->second.document;
     auto document = std::make_shared<rapidjson::Document>();
-    document->Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str(), text.size());
-    if (document->HasParseError()) {
-        error = json::describeOffset(text, document->GetErrorOffset()) + "|malformed text: " +
-                rapidjson::GetParseError_En(document->GetParseError());
+    json::ParseOptions lenient;
+    lenient.comments = lenient.trailingCommas = true;
+    if (const json::ParseError parseError = json::parseJsonText(*document, text, lenient)) {
+        error = json::describeOffset(text, parseError.offset) + "|malformed text: " + parseError.message;
         cache.erase(fullPath);
         return nullptr;
     }
@@ -107,9 +108,9 @@ std::shared_ptr<const rapidjson::Document> parsedLayoutFile(const std::string& p
     return document;
 }
 
-std::string childWhere(const std::string& parent, std::size_t index, const Value& spec) {
+std::string childWhere(const std::string& parent, std::size_t index, const Value& desc) {
     std::string where = parent + "/children[" + std::to_string(index) + "]";
-    if (const Value* name = json::member(spec, "name"); name && name->IsString()) {
+    if (const Value* name = json::member(desc, "name"); name && name->IsString()) {
         where += " \"" + std::string(name->GetString()) + "\"";
     }
     return where;
@@ -180,12 +181,16 @@ Node* Builder::buildFile(const std::string& path, const Size& parentSize, std::v
     return node;
 }
 
-Node* Builder::buildNestedFile(const Value& spec, const Size& parentSize, FileContext& file, const std::string& where,
+Node* Builder::buildNestedFile(const Value& desc, const Size& parentSize, FileContext& file, const std::string& where,
                                std::vector<std::string>& stack) {
     std::string nested;
-    const Value* fileKey = json::member(spec, "file");
+    const Value* fileKey = json::member(desc, "file");
     if (!fileKey || !json::readString(*fileKey, nested) || nested.empty()) {
         fail(file, where, "a File node needs \"file\"");
+        return nullptr;
+    }
+    if (!FileUtils::isAssetRelativeName(nested)) {
+        fail(file, where, "\"file\" names \"" + nested + "\", which is outside the asset folder");
         return nullptr;
     }
     const std::string path = rootPath_ + "ccb/" + nested;
@@ -207,14 +212,14 @@ Node* Builder::buildNestedFile(const Value& spec, const Size& parentSize, FileCo
     return root;
 }
 
-Node* Builder::buildNode(const Value& spec, const Size& parentSize, Scope& scope, FileContext& file,
+Node* Builder::buildNode(const Value& desc, const Size& parentSize, Scope& scope, FileContext& file,
                          const std::string& where, std::vector<std::string>& stack) {
-    if (!spec.IsObject()) {
+    if (!desc.IsObject()) {
         fail(file, where, "a node must be an object");
         return nullptr;
     }
     std::string className;
-    const Value* classKey = json::member(spec, "class");
+    const Value* classKey = json::member(desc, "class");
     if (!classKey || !json::readString(*classKey, className) || className.empty()) {
         fail(file, where, "a node needs \"class\"");
         return nullptr;
@@ -223,11 +228,11 @@ Node* Builder::buildNode(const Value& spec, const Size& parentSize, Scope& scope
     Node* node = nullptr;
     NodeLoader* loader = nullptr;
     std::string customClass;
-    if (const Value* custom = json::member(spec, "customClass")) {
+    if (const Value* custom = json::member(desc, "customClass")) {
         if (!json::readString(*custom, customClass)) return fail(file, where, "\"customClass\" must be text"), nullptr;
     }
     if (className == "File") {
-        node = buildNestedFile(spec, parentSize, file, where, stack);
+        node = buildNestedFile(desc, parentSize, file, where, stack);
         if (!node) return nullptr;
     } else {
         const std::string& loaderName = customClass.empty() ? className : customClass;
@@ -253,7 +258,7 @@ Node* Builder::buildNode(const Value& spec, const Size& parentSize, Scope& scope
     Scope& childScope = customClass.empty() || className == "File" ? scope : ownScope;
     if (!customClass.empty() && className != "File") ownScope.owner = node;
 
-    if (!applyCommonKeys(node, spec, parentSize, className, file, where) && stopped()) return nullptr;
+    if (!applyCommonKeys(node, desc, parentSize, className, file, where) && stopped()) return nullptr;
 
     if (className != "File") {
         PropertyContext context;
@@ -272,11 +277,11 @@ Node* Builder::buildNode(const Value& spec, const Size& parentSize, Scope& scope
             auto* resolver = dynamic_cast<LayoutSelectorResolver*>(handlerOwner);
             return resolver ? resolver->onResolveControlSelector(handlerOwner, selector.c_str()) : ControlHandler();
         };
-        if (!applyClassProperties(className, node, spec, context) && stopped()) return nullptr;
+        if (!applyClassProperties(className, node, desc, context) && stopped()) return nullptr;
     }
-    if (!readKeyframes(node, spec, parentSize, file, where) && stopped()) return nullptr;
+    if (!readKeyframes(node, desc, parentSize, file, where) && stopped()) return nullptr;
 
-    if (const Value* children = json::member(spec, "children")) {
+    if (const Value* children = json::member(desc, "children")) {
         if (!children->IsArray()) return fail(file, where, "\"children\" must be an array"), nullptr;
         const Size childParentSize = node->getContentSize();
         for (rapidjson::SizeType i = 0; i < children->Size(); ++i) {
@@ -299,7 +304,7 @@ Node* Builder::buildNode(const Value& spec, const Size& parentSize, Scope& scope
     }
 
     if (ownScope.owner) {
-        if (const Value* props = json::member(spec, "customProperties")) {
+        if (const Value* props = json::member(desc, "customProperties")) {
             auto* binder = dynamic_cast<LayoutMemberBinder*>(node);
             if (!props->IsObject()) {
                 fail(file, where, "\"customProperties\" must be an object");
@@ -324,31 +329,31 @@ void Builder::bindMember(Scope& scope, const std::string& name, Node* node, File
 
 // ---- [Common keys] ------------------------------------------------------------
 
-bool Builder::applyCommonKeys(Node* node, const Value& spec, const Size& parentSize, const std::string& className,
+bool Builder::applyCommonKeys(Node* node, const Value& desc, const Size& parentSize, const std::string& className,
                               FileContext& file, const std::string& where) {
     auto bad = [&](const char* key, const char* shape) {
         return fail(file, where, std::string("\"") + key + "\" must be " + shape);
     };
     bool ok = true;
     int tag = 0;
-    if (const Value* v = json::member(spec, "tag")) {
+    if (const Value* v = json::member(desc, "tag")) {
         if (json::readInt(*v, tag)) node->setTag(tag); else ok = bad("tag", "an integer");
     }
-    if (const Value* v = json::member(spec, "anchor")) {
+    if (const Value* v = json::member(desc, "anchor")) {
         Vec2 anchor;
         if (json::readVec2(*v, anchor)) node->setAnchorPoint(anchor); else ok = bad("anchor", "[x, y]");
     }
-    if (const Value* v = json::member(spec, "ignoreAnchor")) {
+    if (const Value* v = json::member(desc, "ignoreAnchor")) {
         bool ignore = false;
         if (json::readBool(*v, ignore)) node->setIgnoreAnchorPointForPosition(ignore); else ok = bad("ignoreAnchor", "true or false");
     }
     bool percentSize = false;
-    if (const Value* v = json::member(spec, "sizeUnit")) {
+    if (const Value* v = json::member(desc, "sizeUnit")) {
         std::string unit;
         if (!json::readString(*v, unit) || (unit != "points" && unit != "percent")) ok = bad("sizeUnit", "\"points\" or \"percent\"");
         percentSize = unit == "percent";
     }
-    if (const Value* v = json::member(spec, "size"); v && classTakesContentSize(className)) {
+    if (const Value* v = json::member(desc, "size"); v && classTakesContentSize(className)) {
         Size size;
         if (json::readSize(*v, size)) {
             if (percentSize) size = Size(size.width * parentSize.width / 100, size.height * parentSize.height / 100);
@@ -359,12 +364,12 @@ bool Builder::applyCommonKeys(Node* node, const Value& spec, const Size& parentS
     }
     PositionMapping mapping;
     mapping.parentSize = parentSize;
-    if (const Value* v = json::member(spec, "positionUnit")) {
+    if (const Value* v = json::member(desc, "positionUnit")) {
         std::string unit;
         if (!json::readString(*v, unit) || (unit != "points" && unit != "percent")) ok = bad("positionUnit", "\"points\" or \"percent\"");
         mapping.percent = unit == "percent";
     }
-    if (const Value* v = json::member(spec, "corner")) {
+    if (const Value* v = json::member(desc, "corner")) {
         std::string corner;
         json::readString(*v, corner);
         if (corner == "topLeft") {
@@ -377,35 +382,35 @@ bool Builder::applyCommonKeys(Node* node, const Value& spec, const Size& parentS
             ok = bad("corner", "bottomLeft, topLeft, topRight or bottomRight");
         }
     }
-    if (const Value* v = json::member(spec, "position")) {
+    if (const Value* v = json::member(desc, "position")) {
         Vec2 position;
         if (json::readVec2(*v, position)) node->setPosition(mapping.toPoints(position)); else ok = bad("position", "[x, y]");
     }
-    if (const Value* v = json::member(spec, "scale")) {
+    if (const Value* v = json::member(desc, "scale")) {
         Vec2 scale;
         if (json::readScale(*v, scale)) node->setScale(scale.x, scale.y); else ok = bad("scale", "a number or [sx, sy]");
     }
-    if (const Value* v = json::member(spec, "rotation")) {
+    if (const Value* v = json::member(desc, "rotation")) {
         float rotation = 0;
         if (json::readNumber(*v, rotation)) node->setRotation(rotation); else ok = bad("rotation", "a number");
     }
-    if (const Value* v = json::member(spec, "color")) {
+    if (const Value* v = json::member(desc, "color")) {
         Color3B color;
         if (json::readColor3(*v, color)) node->setColor(color); else ok = bad("color", "[r, g, b] in 0..255");
     }
-    if (const Value* v = json::member(spec, "opacity")) {
+    if (const Value* v = json::member(desc, "opacity")) {
         std::uint8_t opacity = 255;
         if (json::readOpacity(*v, opacity)) node->setOpacity(opacity); else ok = bad("opacity", "0..255");
     }
-    if (const Value* v = json::member(spec, "visible")) {
+    if (const Value* v = json::member(desc, "visible")) {
         bool visible = true;
         if (json::readBool(*v, visible)) node->setVisible(visible); else ok = bad("visible", "true or false");
     }
-    if (const Value* v = json::member(spec, "cascadeOpacity")) {
+    if (const Value* v = json::member(desc, "cascadeOpacity")) {
         bool cascade = true;
         if (json::readBool(*v, cascade)) node->setCascadeOpacityEnabled(cascade); else ok = bad("cascadeOpacity", "true or false");
     }
-    if (const Value* v = json::member(spec, "cascadeColor")) {
+    if (const Value* v = json::member(desc, "cascadeColor")) {
         bool cascade = true;
         if (json::readBool(*v, cascade)) node->setCascadeColorEnabled(cascade); else ok = bad("cascadeColor", "true or false");
     }
@@ -496,7 +501,8 @@ bool readKeyValue(TimelineProperty property, const Value& v, KeyValue& out) {
         }
         case TimelineProperty::Frame: {
             std::string s;
-            if (!json::readString(v, s)) return false;
+            // A picture name from a file stays inside the asset folder.
+            if (!json::readString(v, s) || !FileUtils::isAssetRelativeName(s)) return false;
             out = s;
             return true;
         }
@@ -519,9 +525,9 @@ bool propertyFromName(const std::string& name, TimelineProperty& out) {
     return false;
 }
 
-bool Builder::readKeyframes(Node* node, const Value& spec, const Size& parentSize, FileContext& file,
+bool Builder::readKeyframes(Node* node, const Value& desc, const Size& parentSize, FileContext& file,
                             const std::string& where) {
-    const Value* keyframes = json::member(spec, "keyframes");
+    const Value* keyframes = json::member(desc, "keyframes");
     if (!keyframes) return true;
     if (!keyframes->IsObject()) return fail(file, where, "\"keyframes\" must be an object");
     bool retained = false;

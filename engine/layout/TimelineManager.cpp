@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -197,6 +198,9 @@ void TimelineManager::update(float dt) {
     const int index = runningIndex_;
     elapsed_ += dt;
     Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(index)];
+    // A running timeline changes looks between the moments its end and call-backs
+    // are due (discrete keys included): keep frames coming while it runs.
+    if (!timeline.tracks.empty()) RedrawFlag::raise();
     apply(std::min<double>(elapsed_, timeline.duration));
     while (runningIndex_ == index && nextCallback_ < timeline.callbacks.size() &&
            timeline.callbacks[nextCallback_].time <= elapsed_ + Scheduler::kTimeEpsilon) {

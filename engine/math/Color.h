@@ -7,6 +7,10 @@ namespace frond {
 
 struct Color3B {
     std::uint8_t r = 255, g = 255, b = 255;
+    // Constructors, so Color3B(r, g, b) also builds where parenthesised aggregate
+    // initialisation is missing (the browser build's clang).
+    constexpr Color3B() = default;
+    constexpr Color3B(std::uint8_t rr, std::uint8_t gg, std::uint8_t bb) : r(rr), g(gg), b(bb) {}
     constexpr bool operator==(const Color3B&) const = default;
     static constexpr Color3B white() { return {255, 255, 255}; }
     static constexpr Color3B black() { return {0, 0, 0}; }

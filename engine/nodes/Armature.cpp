@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -102,6 +103,11 @@ void Armature::onEnter() {
         this, 0, false, [this](float dt) { update(dt); }, [this] { return animation_->timeToNextEvent(); });
 }
 
-void Armature::update(float dt) { animation_->update(dt); }
+void Armature::update(float dt) {
+    // Bones move through their node setters; a playing armature also changes the
+    // pictures its bones show, so it needs drawing every frame it plays.
+    if (animation_->isPlaying()) RedrawFlag::raise();
+    animation_->update(dt);
+}
 
 }  // namespace frond

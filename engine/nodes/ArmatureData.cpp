@@ -1,12 +1,13 @@
 #include "engine/nodes/ArmatureData.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <set>
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
 
 namespace frond {
 
@@ -137,6 +138,9 @@ void readDisplayKeys(const Value& keys, float duration, const std::string& where
             return;
         }
         DisplayKey key{k["frame"].GetFloat(), k["value"].GetString()};
+        if (!key.display.empty() && !FileUtils::isAssetRelativeName(key.display)) {
+            return p.fail(at, "the picture name leaves the asset folder");
+        }
         if (key.frame < 0 || key.frame > duration) p.fail(at, "frame outside the movement");
         if (!out.empty() && key.frame <= out.back().frame) p.fail(at, "frames must rise");
         out.push_back(key);
@@ -251,6 +255,9 @@ void readArmature(const Value& a, const std::string& where, Parse& p, ArmatureDa
         if (auto it = b.FindMember("display"); it != b.MemberEnd()) {
             if (!it->value.IsString()) return p.fail(boneAt, "\"display\" must be a picture name");
             bone.display = it->value.GetString();
+            if (!bone.display.empty() && !FileUtils::isAssetRelativeName(bone.display)) {
+                return p.fail(boneAt, "\"display\" names a picture outside the asset folder");
+            }
         }
         readPose(b, bone.pose, boneAt, p);
         if (p.failed()) return;
@@ -278,10 +285,8 @@ std::optional<std::vector<ArmatureData>> parseArmatureFile(const std::string& te
     };
     if (text.empty()) return fail("empty file");
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError()) {
-        return fail(std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
-                    std::to_string(doc.GetErrorOffset()) + ")");
+    if (const json::ParseError error = json::parseJsonText(doc, text)) {
+        return fail("not JSON (" + error.message + " at byte " + std::to_string(error.offset) + ")");
     }
     if (!doc.IsObject()) return fail("the file must hold one JSON object");
     if (doc.HasMember("version") && !(doc["version"].IsInt() && doc["version"].GetInt() == 1)) {

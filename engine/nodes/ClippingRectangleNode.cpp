@@ -1,6 +1,7 @@
 #include "engine/nodes/ClippingRectangleNode.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -23,6 +24,7 @@ ClippingRectangleNode* ClippingRectangleNode::create(const Rect& clippingRegion)
 void ClippingRectangleNode::setClippingRegion(const Rect& region) {
     region_ = region;
     hasRegion_ = true;
+    RedrawFlag::raise();
 }
 
 Rect ClippingRectangleNode::getClippingRegion() const {

@@ -10,6 +10,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -22,7 +23,7 @@ public:
     // Clips to the content rectangle again.
     void clearClippingRegion() { hasRegion_ = false; }
     Rect getClippingRegion() const;
-    void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; }
+    void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; RedrawFlag::raise(); }
     bool isClippingEnabled() const { return clippingEnabled_; }
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;

@@ -11,6 +11,7 @@
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -181,6 +182,7 @@ void Label::setTextColor(const Color4B& color) {
     if (color == textColor_) return;
     textColor_ = color;
     textureDirty_ = true;
+    RedrawFlag::raise();
 }
 
 void Label::enableOutline(const Color4B& color, int width) {
@@ -216,12 +218,14 @@ void Label::setHorizontalAlignment(TextHAlignment alignment) {
     if (alignment == hAlignment_) return;
     hAlignment_ = alignment;
     textureDirty_ = true;
+    RedrawFlag::raise();
 }
 
 void Label::setVerticalAlignment(TextVAlignment alignment) {
     if (alignment == vAlignment_) return;
     vAlignment_ = alignment;
     textureDirty_ = true;
+    RedrawFlag::raise();
 }
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
@@ -257,6 +261,7 @@ float textRenderScale() {
 
 void Label::relayout() {
     textureDirty_ = true;
+    RedrawFlag::raise();
     lines_.clear();
     lineWidths_.clear();
     renderScale_ = textRenderScale();

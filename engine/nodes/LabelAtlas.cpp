@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -35,6 +36,7 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
     itemHeight_ = itemHeight > 0 ? itemHeight : 0;
     startChar_ = startCharMap;
     text_ = text;
+    RedrawFlag::raise();
     updateContentSize();
     return true;
 }
@@ -42,6 +44,7 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
 void LabelAtlas::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
+    RedrawFlag::raise();
     updateContentSize();
 }
 

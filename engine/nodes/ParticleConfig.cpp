@@ -1,11 +1,12 @@
 #include "engine/nodes/ParticleConfig.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <cstring>
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
 
 namespace frond {
 
@@ -105,10 +106,8 @@ std::optional<ParticleConfig> parseParticleConfig(const std::string& text, const
     };
     if (text.empty()) return fail("empty or missing file");
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError()) {
-        return fail(std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
-                    std::to_string(doc.GetErrorOffset()) + ")");
+    if (const json::ParseError error = json::parseJsonText(doc, text)) {
+        return fail("not JSON (" + error.message + " at byte " + std::to_string(error.offset) + ")");
     }
     if (!doc.IsObject()) return fail("the file must hold one JSON object");
     for (const auto& member : doc.GetObject()) {
@@ -148,6 +147,9 @@ std::optional<ParticleConfig> parseParticleConfig(const std::string& text, const
     r.number("endSpin", c.endSpin, -kBig, kBig);
     r.number("endSpinVariance", c.endSpinVariance, 0, kBig);
     r.text("texture", c.texture);
+    if (error.empty() && !c.texture.empty() && !FileUtils::isAssetRelativeName(c.texture)) {
+        error = "\"texture\" names a picture outside the asset folder";
+    }
     std::string blend = "alpha", positionType = "free";
     r.text("blend", blend);
     r.text("positionType", positionType);

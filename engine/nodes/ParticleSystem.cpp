@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -230,6 +231,8 @@ void ParticleSystem::simulate(float dt) {
 
 void ParticleSystem::update(float dt) {
     if (!valid_ || dt <= 0) return;
+    // Particles live outside the node tree: moving or emitting ones need drawing.
+    if (active_ || !particles_.empty()) RedrawFlag::raise();
     if (dt > kMaxSimulated) {
         // Skip ahead: nothing alive now would survive the skipped time anyway.
         const float skipped = dt - kMaxSimulated;

@@ -19,6 +19,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RedrawFlag.h"
 
 #include <vector>
 
@@ -38,9 +39,9 @@ public:
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return sprite_.get(); }
 
-    void setType(Type type) { type_ = type; }
+    void setType(Type type) { type_ = type; RedrawFlag::raise(); }
     Type getType() const { return type_; }
-    void setReverseDirection(bool reverse) { reverse_ = reverse; }
+    void setReverseDirection(bool reverse) { reverse_ = reverse; RedrawFlag::raise(); }
     bool isReverseDirection() const { return reverse_; }
     // Unit coordinates of the picture, each clamped to 0..1; default (0.5, 0.5).
     void setMidpoint(const Vec2& midpoint);

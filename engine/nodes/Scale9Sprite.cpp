@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -65,7 +66,10 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets
     return true;
 }
 
-void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) { frame_ = frame; }
+void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
+    frame_ = frame;
+    RedrawFlag::raise();
+}
 
 bool Scale9Sprite::setSpriteFrame(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
@@ -76,10 +80,10 @@ bool Scale9Sprite::setSpriteFrame(const std::string& name) {
 
 Size Scale9Sprite::getOriginalSize() const { return frame_ ? frame_->getSize() : Size(); }
 
-void Scale9Sprite::setInsetLeft(float pixels) { insetLeft_ = std::max(0.0f, pixels); }
-void Scale9Sprite::setInsetRight(float pixels) { insetRight_ = std::max(0.0f, pixels); }
-void Scale9Sprite::setInsetTop(float pixels) { insetTop_ = std::max(0.0f, pixels); }
-void Scale9Sprite::setInsetBottom(float pixels) { insetBottom_ = std::max(0.0f, pixels); }
+void Scale9Sprite::setInsetLeft(float pixels) { insetLeft_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
+void Scale9Sprite::setInsetRight(float pixels) { insetRight_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
+void Scale9Sprite::setInsetTop(float pixels) { insetTop_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
+void Scale9Sprite::setInsetBottom(float pixels) { insetBottom_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
 
 float Scale9Sprite::getInsetLeft() const { return insetLeft_ >= 0 ? insetLeft_ : getOriginalSize().width / 3; }
 float Scale9Sprite::getInsetRight() const { return insetRight_ >= 0 ? insetRight_ : getOriginalSize().width / 3; }
@@ -89,6 +93,7 @@ float Scale9Sprite::getInsetBottom() const {
 }
 
 void Scale9Sprite::setCapInsets(const Rect& capInsets) {
+    RedrawFlag::raise();
     if (capInsets.size.isEmpty() && capInsets.origin == Vec2()) {
         insetLeft_ = insetRight_ = insetTop_ = insetBottom_ = -1;
         return;

@@ -22,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -69,11 +70,11 @@ public:
     void setCapInsets(const Rect& capInsets);
     Rect getCapInsets() const;
 
-    void setState(State state) { state_ = state; }
+    void setState(State state) { state_ = state; RedrawFlag::raise(); }
     State getState() const { return state_; }
-    void setGray(bool gray) { state_ = gray ? State::Gray : State::Normal; }
+    void setGray(bool gray) { state_ = gray ? State::Gray : State::Normal; RedrawFlag::raise(); }
     bool isGray() const { return state_ == State::Gray; }
-    void setBlendMode(BlendMode mode) { blend_ = mode; }
+    void setBlendMode(BlendMode mode) { blend_ = mode; RedrawFlag::raise(); }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 

@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -58,15 +59,15 @@ public:
     SpriteFrame* getSpriteFrame() const;
     bool isFrameDisplayed(const SpriteFrame* frame) const;
 
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped) { flippedX_ = flipped; RedrawFlag::raise(); }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; RedrawFlag::raise(); }
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
 
     // Draws the gray copy of the picture.
-    void setGray(bool gray) { gray_ = gray; }
+    void setGray(bool gray) { gray_ = gray; RedrawFlag::raise(); }
     bool isGray() const { return gray_; }
-    void setBlendMode(BlendMode mode) { blend_ = mode; }
+    void setBlendMode(BlendMode mode) { blend_ = mode; RedrawFlag::raise(); }
     BlendMode getBlendMode() const { return blend_; }
 
     // Where the texture rectangle is drawn in node space: the whole content, or the

@@ -27,6 +27,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The drawing surface changed size (a browser page resized or turned); the
+    // view already has the new size.
+    virtual void applicationScreenSizeChanged() {}
 };
 
 // Provided by the game: creates the one Application instance.

@@ -48,6 +48,10 @@ public:
 
     // Writes what was drawn last as a PNG file.
     virtual bool saveScreenshot(const std::string& path) = 0;
+    // Frees the GPU copies of the pictures the last frame did not draw (the Director
+    // calls it after the first frame of a new scene); they are uploaded again when
+    // drawn again.
+    virtual void releaseUndrawnTextures() {}
 
 protected:
     Color4B clearColor_{0, 0, 0, 255};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/JsonParse.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
@@ -74,15 +75,19 @@ bool SpriteFrameCache::parseAtlas(const std::string& atlasFile, AtlasFrames& out
     }
     const std::string text = files->getStringFromFile(atlasFile);
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
+    const json::ParseError parseError = json::parseJsonText(doc, text);
     auto fail = [&](const std::string& what) {
         error = what;
         return false;
     };
-    if (doc.HasParseError() || !doc.IsObject()) return fail("not a JSON object");
+    if (parseError) return fail("not a JSON object (" + parseError.message + " at byte " + std::to_string(parseError.offset) + ")");
+    if (!doc.IsObject()) return fail("not a JSON object");
     auto picture = doc.FindMember("picture");
     if (picture == doc.MemberEnd() || !picture->value.IsString() || picture->value.GetStringLength() == 0) {
         return fail("\"picture\" must name the packed picture");
+    }
+    if (!FileUtils::isAssetRelativeName(picture->value.GetString())) {
+        return fail("\"picture\" names a file outside the asset folder");
     }
     float scale = 1;
     if (doc.HasMember("scale") && (!readNumber(doc, "scale", scale) || (scale != 1 && scale != 2))) {

@@ -5,13 +5,41 @@
 #include <algorithm>
 
 #include <cstring>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/sdl/TextureImpl.h"
 
 namespace frond {
 
+namespace {
+// Every texture alive, so that uploads nobody draws can be found and freed.
+std::unordered_set<Texture2D::Impl*>& liveTextures() {
+    static auto* textures = new std::unordered_set<Texture2D::Impl*>();
+    return *textures;
+}
+}  // namespace
+
+Texture2D::Impl::Impl() { liveTextures().insert(this); }
+
+void releaseUploadsNotDrawnIn(std::uint64_t generation, std::uint64_t frame) {
+    for (Texture2D::Impl* texture : liveTextures()) {
+        auto& uploads = texture->uploads;
+        for (auto it = uploads.begin(); it != uploads.end();) {
+            if (it->generation != generation || it->lastFrame == frame) {
+                ++it;
+                continue;
+            }
+            if (it->texture) SDL_DestroyTexture(it->texture);
+            if (it->grayTexture) SDL_DestroyTexture(it->grayTexture);
+            it = uploads.erase(it);
+        }
+    }
+}
+
 Texture2D::Impl::~Impl() {
+    liveTextures().erase(this);
     for (const Upload& upload : uploads) {
         if (!isRendererAlive(upload.generation)) continue;
         if (upload.texture) SDL_DestroyTexture(upload.texture);
@@ -27,8 +55,64 @@ void Texture2D::Impl::dropDeadUploads() {
                   uploads.end());
 }
 
+namespace {
+
+// Decodes PNG or JPEG bytes to an RGBA32 surface; null with `error` set (naming `name`).
+SDL_Surface* decodeRgba(const unsigned char* bytes, std::size_t size, const std::string& name, std::string& error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!decoded) {
+        error = "cannot decode picture " + name + " (" + IMG_GetError() + ")";
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) error = "cannot convert picture " + name + " (" + SDL_GetError() + ")";
+    return rgba;
+}
+
+// The size a PNG's header gives, or false when the bytes do not start like a PNG.
+bool readPngSize(const unsigned char* bytes, std::size_t size, int& width, int& height) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < 33 || std::memcmp(bytes, kSignature, 8) != 0 || std::memcmp(bytes + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [bytes](std::size_t at) {
+        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+               (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+    };
+    const std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace
+
+SDL_Surface* Texture2D::Impl::pixels() {
+    if (surface || encoded.empty() || decodeFailed) return surface;
+    std::string error;
+    surface = decodeRgba(encoded.data(), encoded.size(), name, error);
+    if (surface && (surface->w != width || surface->h != height)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+        error = "picture " + name + " is not the size its header says";
+    }
+    if (!surface) {
+        decodeFailed = true;  // said once; the texture shows nothing
+        log::error("Texture2D: %s", error.c_str());
+    }
+    return surface;
+}
+
+void Texture2D::Impl::dropReloadablePixels() {
+    if (encoded.empty()) return;
+    if (surface) SDL_FreeSurface(surface);
+    if (graySurface) SDL_FreeSurface(graySurface);
+    surface = graySurface = nullptr;
+}
+
 SDL_Surface* Texture2D::Impl::getGraySurface() {
-    if (graySurface || !surface) return graySurface;
+    if (graySurface || !pixels()) return graySurface;
     graySurface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!graySurface) return nullptr;
     SDL_LockSurface(graySurface);
@@ -45,19 +129,22 @@ SDL_Surface* Texture2D::Impl::getGraySurface() {
     return graySurface;
 }
 
-SDL_Texture* Texture2D::Impl::textureFor(SDL_Renderer* renderer, std::uint64_t generation, bool gray) {
+SDL_Texture* Texture2D::Impl::textureFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame,
+                                         bool gray) {
     auto upload = std::find_if(uploads.begin(), uploads.end(), [generation](const Upload& u) { return u.generation == generation; });
     if (upload == uploads.end()) {
         dropDeadUploads();
         uploads.push_back(Upload{generation, nullptr, nullptr});
         upload = uploads.end() - 1;
     }
+    upload->lastFrame = frame;
     SDL_Texture*& slot = gray ? upload->grayTexture : upload->texture;
     if (!slot) {
-        SDL_Surface* source = gray ? getGraySurface() : surface;
+        SDL_Surface* source = gray ? getGraySurface() : pixels();
         if (!source) return nullptr;
         slot = SDL_CreateTextureFromSurface(renderer, source);
         if (slot) SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+        if (slot) dropReloadablePixels();
     }
     return slot;
 }
@@ -70,16 +157,24 @@ Texture2D* Texture2D::createWithImageData(const unsigned char* bytes, std::size_
         log::error("Texture2D: no picture data in %s", name.c_str());
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!decoded) {
-        log::error("Texture2D: cannot decode picture %s (%s)", name.c_str(), IMG_GetError());
-        return nullptr;
+    if (!checkPictureHeader(bytes, size, name)) return nullptr;
+    int width = 0, height = 0;
+    if (readPngSize(bytes, size, width, height)) {
+        // Decoded when first drawn: a picture loaded for its size alone (headless
+        // runs, layouts being checked) never is.
+        auto* texture = new Texture2D();
+        texture->impl_->encoded.assign(bytes, bytes + size);
+        texture->impl_->width = width;
+        texture->impl_->height = height;
+        texture->impl_->name = name;
+        texture->name_ = name;
+        texture->autorelease();
+        return texture;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
+    std::string error;
+    SDL_Surface* rgba = decodeRgba(bytes, size, name, error);
     if (!rgba) {
-        log::error("Texture2D: cannot convert picture %s (%s)", name.c_str(), SDL_GetError());
+        log::error("Texture2D: %s", error.c_str());
         return nullptr;
     }
     auto* texture = new Texture2D();
@@ -108,11 +203,17 @@ Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint32_t*
     return texture;
 }
 
-int Texture2D::getPixelsWide() const { return impl_->surface ? impl_->surface->w : 0; }
-int Texture2D::getPixelsHigh() const { return impl_->surface ? impl_->surface->h : 0; }
+int Texture2D::getPixelsWide() const {
+    if (!impl_->encoded.empty()) return impl_->width;
+    return impl_->surface ? impl_->surface->w : 0;
+}
+int Texture2D::getPixelsHigh() const {
+    if (!impl_->encoded.empty()) return impl_->height;
+    return impl_->surface ? impl_->surface->h : 0;
+}
 
 Color4B Texture2D::getPixel(int x, int y) const {
-    SDL_Surface* s = impl_->surface;
+    SDL_Surface* s = impl_->pixels();
     if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return Color4B(0, 0, 0, 0);
     const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
     return Color4B(p[0], p[1], p[2], p[3]);

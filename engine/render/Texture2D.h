@@ -1,9 +1,12 @@
 #pragma once
-// Texture2D: a decoded RGBA picture.
+// Texture2D: an RGBA picture.
 //
-// The pixels stay in memory (headless runs never need a GPU copy); a backend
-// uploads them on first draw and keeps the upload. A grayscale copy is made on
-// first request, for the gray state of sprites and buttons.
+// A PNG keeps its compressed bytes and its header's size; its pixels are decoded
+// when first wanted (a draw, the gray copy, a pixel query) and freed again once a
+// backend has uploaded them, so memory holds the small file and the GPU copy,
+// not a third, decoded one. Other pictures keep their pixels. A backend uploads
+// on first draw and keeps the upload. A grayscale copy is made on first request,
+// for the gray state of sprites and buttons.
 //
 // A texture carries its scale: picture pixels per design unit (1 for the design-size
 // set, 2 for the set drawn at twice that size). Sizes in design units (content
@@ -21,7 +24,9 @@ namespace frond {
 
 class Texture2D : public Ref {
 public:
-    // Decodes PNG or JPEG bytes; null (with one log line naming `name`) when they are not a picture.
+    // PNG or JPEG bytes; null (with one log line naming `name`) when they are not a
+    // picture. A PNG whose data is damaged past its header logs the line when it is
+    // first drawn, and then shows nothing.
     static Texture2D* createWithImageData(const unsigned char* bytes, std::size_t size, const std::string& name);
     // Takes a copy of `width` × `height` RGBA pixels (row-major, top row first).
     static Texture2D* createWithRGBA(int width, int height, const std::uint32_t* pixels, const std::string& name);

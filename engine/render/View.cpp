@@ -1,4 +1,5 @@
 #include "engine/render/View.h"
+#include "engine/scene/RedrawFlag.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ void View::setDesignResolutionSize(float width, float height, ResolutionPolicy p
 }
 
 void View::updateScale() {
+    RedrawFlag::raise();  // every size and scale change goes through here
     if (designSize_.isEmpty() || frameSize_.isEmpty()) {
         scaleX_ = scaleY_ = 1;
         offsetPixels_ = Vec2();

@@ -9,6 +9,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
+#include "engine/scene/RedrawFlag.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -65,6 +66,8 @@ void Director::resetInstance() {
     d->clockMode_ = ClockMode::Stepped;
     d->postFrameHooks_.clear();
     d->scheduler_->resetTotalTime();
+    d->lastFrameChanged_ = true;
+    RedrawFlag::raise();
 }
 
 // ---- Scenes -------------------------------------------------------------------
@@ -126,6 +129,8 @@ void Director::applyPendingScene() {
     if (!nextScene_) return;
     RefPtr<Scene> next = nextScene_;
     nextScene_.reset();
+    RedrawFlag::raise();
+    releaseTexturesAfterDraw_ = true;
     RefPtr<Scene> old = runningScene_;
     const bool keepOld = keepOldScene_;
     runningScene_ = next;
@@ -147,7 +152,10 @@ void Director::setAnimationInterval(float seconds) { animationInterval_ = second
 
 void Director::stopAnimation() { animationRunning_ = false; }
 
-void Director::startAnimation() { animationRunning_ = true; }
+void Director::startAnimation() {
+    animationRunning_ = true;
+    RedrawFlag::raise();  // the platform may have dropped what the window showed
+}
 
 float Director::nextFrameDelta() const {
     if (clockMode_ != ClockMode::Fast) return animationInterval_;
@@ -156,6 +164,16 @@ float Director::nextFrameDelta() const {
     if (scheduler_->hasContinuousUpdates()) next = std::min(next, static_cast<double>(animationInterval_));
     if (!std::isfinite(next)) next = animationInterval_;
     return static_cast<float>(next);
+}
+
+double Director::secondsUntilNextFrame() const {
+    if (!animationRunning_) return Scheduler::kNoEvent;
+    // Hooks (scripts, tools) look at every frame; a continuous update needs each one.
+    if (nextScene_ || lastFrameChanged_ || RedrawFlag::isRaised() || !postFrameHooks_.empty() ||
+        scheduler_->hasContinuousUpdates()) {
+        return animationInterval_;
+    }
+    return scheduler_->timeToNextEvent();
 }
 
 void Director::mainLoop(float dt) {
@@ -188,7 +206,15 @@ void Director::advance(float seconds, float maxStep) {
 void Director::runFrame(float dt) {
     applyPendingScene();
     scheduler_->update(dt);
-    if (drawEveryFrame_) drawScene();
+    lastFrameChanged_ = RedrawFlag::isRaised();
+    if (lastFrameChanged_ && drawEveryFrame_ && renderer_) {
+        drawScene();
+        ++drawnFrames_;
+        // The old scene's pictures are off screen now: give their GPU copies back.
+        if (releaseTexturesAfterDraw_) renderer_->releaseUndrawnTextures();
+        releaseTexturesAfterDraw_ = false;
+    }
+    RedrawFlag::lower();
     ++totalFrames_;
     // A hook may remove itself or others: run a copy.
     const auto hooks = postFrameHooks_;
@@ -216,6 +242,16 @@ void Director::removePostFrameHook(int id) {
 double Director::getTotalTime() const { return scheduler_->getTotalTime(); }
 
 // ---- Drawing ------------------------------------------------------------------
+
+void Director::setRenderer(Renderer* renderer) {
+    renderer_ = renderer;
+    RedrawFlag::raise();
+}
+
+void Director::setDrawEveryFrame(bool draw) {
+    drawEveryFrame_ = draw;
+    RedrawFlag::raise();
+}
 
 void Director::drawScene() {
     if (!renderer_) return;

@@ -4,7 +4,10 @@
 // One frame (mainLoop): apply a scene change asked for during the last frame
 // (old scene: onExit and cleanup; new scene: onEnter), advance the clock,
 // run the scheduler (which runs the action manager), draw if a renderer is
-// attached and drawing is wanted, then drain the autorelease pool.
+// attached, drawing is wanted and something changed (RedrawFlag), then drain
+// the autorelease pool. A frame never blocks: the platform loop asks
+// secondsUntilNextFrame() and waits for input or that time itself (the desktop
+// loop), or is called back by the browser at its own pace (the web loop).
 //
 // The clock: in a window it follows real time; headless and in tests it is
 // stepped (step(dt)); in fast mode each frame jumps straight to the next timer
@@ -68,6 +71,14 @@ public:
     void mainLoop(float dt);
     // The dt the next frame will use in Stepped and Fast mode.
     float nextFrameDelta() const;
+    // Seconds of real time the platform loop may wait (for input) before the next
+    // frame is needed: the frame interval while something animates or a scene
+    // change is pending, else the next timer or action moment (infinity when
+    // there is none: only input or the app can wake the game). Infinity too while
+    // the frame loop is stopped.
+    double secondsUntilNextFrame() const;
+    // Whether the last frame changed what the screen shows (and drew it, when drawing).
+    bool didLastFrameChange() const { return lastFrameChanged_; }
     // Runs one frame of exactly `dt` seconds, whatever the clock mode (tests).
     void step(float dt);
     // Steps frames of at most `maxStep` until `seconds` of game time have passed.
@@ -75,15 +86,19 @@ public:
     // Total game time so far, in seconds.
     double getTotalTime() const;
     std::uint64_t getTotalFrames() const { return totalFrames_; }
+    // Frames that drew and presented the scene (a frame that changed nothing does not).
+    std::uint64_t getDrawnFrames() const { return drawnFrames_; }
 
     // ---- Drawing --------------------------------------------------------------
     // The renderer used by drawScene(); null draws nothing.
-    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return renderer_; }
-    // Whether mainLoop draws: on in a window, off headless unless a screenshot is wanted.
-    void setDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
+    // Whether mainLoop draws (the frames that change something): on in a window,
+    // off headless unless a screenshot is wanted.
+    void setDrawEveryFrame(bool draw);
     bool isDrawEveryFrame() const { return drawEveryFrame_; }
-    // Draws the running scene with the renderer now.
+    // Draws the running scene with the renderer now, changed or not (screenshots,
+    // a window that was uncovered).
     void drawScene();
 
     // ---- View -----------------------------------------------------------------
@@ -128,6 +143,9 @@ private:
     bool drawEveryFrame_ = false;
     ClockMode clockMode_ = ClockMode::Stepped;
     std::uint64_t totalFrames_ = 0;
+    std::uint64_t drawnFrames_ = 0;
+    bool lastFrameChanged_ = true;
+    bool releaseTexturesAfterDraw_ = false;  // a scene change waits for its first drawn frame
     std::vector<std::pair<int, std::function<void()>>> postFrameHooks_;
     int nextHookId_ = 1;
 };

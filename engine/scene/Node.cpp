@@ -10,6 +10,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/RedrawFlag.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -76,6 +77,7 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
     child->orderOfArrival_ = globalOrderOfArrival++;
     auto position = std::upper_bound(children_.begin(), children_.end(), child, drawsBefore);
     children_.insert(position, child);
+    RedrawFlag::raise();
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
     if (running_) {
@@ -109,6 +111,7 @@ Node* Node::findDescendantByName(std::string_view name) const {
 void Node::detachChild(std::size_t index, bool cleanup) {
     Node* child = children_[index];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    RedrawFlag::raise();
     if (running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
@@ -145,6 +148,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = globalOrderOfArrival++;
     children_.insert(std::upper_bound(children_.begin(), children_.end(), child, drawsBefore), child);
+    RedrawFlag::raise();
 }
 
 void Node::setLocalZOrder(int localZOrder) {
@@ -158,13 +162,15 @@ void Node::setLocalZOrder(int localZOrder) {
 // ---- Transform ----------------------------------------------------------------
 
 void Node::setPosition(const Vec2& position) {
+    if (position == position_) return;
     position_ = position;
-    transformDirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
+    if (anchor == anchorPoint_) return;
     anchorPoint_ = anchor;
-    transformDirty_ = true;
+    markTransformDirty();
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -173,19 +179,20 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchorPointForPosition_ = ignore;
-    transformDirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setContentSize(const Size& size) {
     if (size == contentSize_) return;
     contentSize_ = size;
-    transformDirty_ = true;
+    markTransformDirty();
     onContentSizeChanged();
 }
 
 void Node::setScale(float scale) {
+    if (scale == scaleX_ && scale == scaleY_) return;
     scaleX_ = scaleY_ = scale;
-    transformDirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setScale(float scaleX, float scaleY) {
@@ -194,18 +201,32 @@ void Node::setScale(float scaleX, float scaleY) {
 }
 
 void Node::setScaleX(float scaleX) {
+    if (scaleX == scaleX_) return;
     scaleX_ = scaleX;
-    transformDirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setScaleY(float scaleY) {
+    if (scaleY == scaleY_) return;
     scaleY_ = scaleY;
-    transformDirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setRotation(float degrees) {
+    if (degrees == rotation_) return;
     rotation_ = degrees;
+    markTransformDirty();
+}
+
+void Node::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    RedrawFlag::raise();
+}
+
+void Node::markTransformDirty() {
     transformDirty_ = true;
+    RedrawFlag::raise();
 }
 
 bool Node::isVisibleInTree() const {
@@ -265,11 +286,13 @@ Rect Node::getBoundingBox() const {
 
 void Node::setOpacity(std::uint8_t opacity) {
     realOpacity_ = opacity;
+    RedrawFlag::raise();
     updateDisplayedOpacity(parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255);
 }
 
 void Node::setColor(const Color3B& color) {
     realColor_ = color;
+    RedrawFlag::raise();
     updateDisplayedColor(parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::white());
 }
 
@@ -287,11 +310,13 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
     cascadeOpacity_ = enabled;
+    RedrawFlag::raise();
     updateDisplayedOpacity(parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255);
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
     cascadeColor_ = enabled;
+    RedrawFlag::raise();
     updateDisplayedColor(parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::white());
 }
 

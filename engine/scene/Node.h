@@ -111,7 +111,7 @@ public:
     virtual void setRotation(float degrees);
     float getRotation() const { return rotation_; }
 
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
     // This node and every ancestor are visible.
     bool isVisibleInTree() const;
@@ -193,8 +193,9 @@ public:
 protected:
     Node();
 
-    // Called by subclasses when content size, anchor or transform changes.
-    void markTransformDirty() { transformDirty_ = true; }
+    // Called by subclasses when content size, anchor or transform changes; the
+    // screen needs drawing then too.
+    void markTransformDirty();
     virtual void onContentSizeChanged() {}
 
 private:

@@ -255,6 +255,25 @@ bool FileUtils::readBytes(const std::string& name, bool textMode, Data& out) con
     return true;
 }
 
+namespace {
+FileUtils::DecryptionHook& decryptionHook() {
+    static FileUtils::DecryptionHook hook;
+    return hook;
+}
+}  // namespace
+
+void FileUtils::setDecryptionHook(DecryptionHook hook) { decryptionHook() = std::move(hook); }
+
+bool FileUtils::isDecode(const std::string& name, bool textMode) {
+    const DecryptionHook& hook = decryptionHook();
+    return getInstance()->isEncryptionEnabled() && hook.isEncrypted && hook.decrypt && hook.isEncrypted(name, textMode);
+}
+
+void FileUtils::onDecode(const std::string& name, unsigned size, void* buffer, bool textMode) {
+    if (!buffer || !isDecode(name, textMode)) return;
+    decryptionHook().decrypt(name, size, buffer, textMode);
+}
+
 Data FileUtils::getDataFromFile(const std::string& filename) const {
     Data data;
     readBytes(filename, false, data);
@@ -322,6 +341,20 @@ std::string FileUtils::getWritablePath() const {
         if (error) log::error("FileUtils: cannot create data folder %s: %s", path.c_str(), error.message().c_str());
     }
     return path;
+}
+
+bool FileUtils::isAssetRelativeName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+        name.find('\0') != std::string::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 }  // namespace frond

@@ -9,6 +9,7 @@
 // file over 256 MiB. Writes of player-owned files are atomic: a temporary file in
 // the same folder, fsync, then a rename. Nothing is cached between calls.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,21 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(const std::string& directory);
 
-    // ---- Encrypted assets (the decryption hook, engine-additions/) ------------------
-    // Whether the file must be decrypted on reading; decided from its name alone.
+    // Whether a name taken from data (a layout, a stored setting) stays inside the
+    // asset folder: relative, no ".." step, no backslash or NUL. Code may read
+    // absolute paths; names that come from files may not.
+    static bool isAssetRelativeName(const std::string& name);
+
+    // ---- Encrypted assets: the decryption hook, installed from outside the engine ----
+    struct DecryptionHook {
+        // Whether a file of that name is encrypted (decided from the name alone).
+        std::function<bool(const std::string& name, bool textMode)> isEncrypted;
+        // Decrypts `size` bytes at `buffer` in place.
+        std::function<void(const std::string& name, unsigned size, void* buffer, bool textMode)> decrypt;
+    };
+    // Without a hook nothing is decrypted.
+    static void setDecryptionHook(DecryptionHook hook);
+    // Whether the file must be decrypted on reading: the switch is on and the hook says so.
     static bool isDecode(const std::string& name, bool textMode);
     // Decrypts `size` bytes at `buffer` in place when isDecode(name, textMode).
     static void onDecode(const std::string& name, unsigned size, void* buffer, bool textMode);

@@ -19,19 +19,24 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsValue.h"
 
 namespace fs = std::filesystem;
 
 namespace frond {
 
+using namespace settings;
+
 namespace {
 
 constexpr const char* kStoreFileName = "settings.sqlite";
 // Long enough to ride out another process holding the file for a moment.
-constexpr int kBusyTimeoutMs = 2000;
+constexpr int kDefaultBusyWaitMs = 2000;
+int busyWaitMs = kDefaultBusyWaitMs;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value, type TEXT NOT NULL)";
@@ -41,129 +46,14 @@ constexpr const char* kUpsertSql =
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value, type = excluded.type";
 constexpr const char* kDeleteSql = "DELETE FROM settings WHERE key = ?1";
 
-// One stored value as SQLite returned it.
-struct StoredValue {
-    int storage = SQLITE_NULL;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, ...
-    long long integer = 0;
-    double real = 0;
-    std::string text;
-    std::string type;
-};
-
-// A number written as text ("12", " -3 ", "2.5", "+7"), with nothing else around it
-// but spaces. Whole numbers keep their exact value.
-struct ParsedNumber {
-    double real = 0;
-    std::optional<long long> exact;
-};
-
-std::optional<ParsedNumber> parseNumber(const std::string& text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    if (begin < end && text[begin] == '+') ++begin;
-    const char* first = text.data() + begin;
-    const char* last = text.data() + end;
-    if (first == last) return std::nullopt;
-    ParsedNumber number;
-    long long integer = 0;
-    auto [intEnd, intError] = std::from_chars(first, last, integer);
-    if (intError == std::errc() && intEnd == last) {
-        number.exact = integer;
-        number.real = static_cast<double>(integer);
-        return number;
-    }
-    auto [realEnd, realError] = std::from_chars(first, last, number.real);
-    if (realError != std::errc() || realEnd != last || !std::isfinite(number.real)) return std::nullopt;
-    return number;
-}
-
-// Whole numbers must fit an int; fractions are cut towards zero.
-std::optional<int> toInteger(const StoredValue& v) {
-    ParsedNumber number;
-    if (v.storage == SQLITE_INTEGER) {
-        number.exact = v.integer;
-    } else if (v.storage == SQLITE_FLOAT) {
-        number.real = v.real;
-    } else if (v.storage == SQLITE_TEXT) {
-        std::optional<ParsedNumber> parsed = parseNumber(v.text);
-        if (!parsed) return std::nullopt;
-        number = *parsed;
-    } else {
-        return std::nullopt;
-    }
-    constexpr long long lowest = std::numeric_limits<int>::min();
-    constexpr long long highest = std::numeric_limits<int>::max();
-    if (number.exact) {
-        if (*number.exact < lowest || *number.exact > highest) return std::nullopt;
-        return static_cast<int>(*number.exact);
-    }
-    const double whole = std::trunc(number.real);
-    if (!std::isfinite(whole) || whole < lowest || whole > highest) return std::nullopt;
-    return static_cast<int>(whole);
-}
-
-std::optional<double> toDouble(const StoredValue& v) {
-    switch (v.storage) {
-        case SQLITE_INTEGER: return static_cast<double>(v.integer);
-        case SQLITE_FLOAT: return v.real;
-        case SQLITE_TEXT: {
-            const std::optional<ParsedNumber> parsed = parseNumber(v.text);
-            return parsed ? std::optional<double>(parsed->real) : std::nullopt;
-        }
-        default: return std::nullopt;
-    }
-}
-
-bool equalsIgnoringCase(const std::string& a, const char* b) {
-    if (a.size() != std::strlen(b)) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
-    }
-    return true;
-}
-
-std::optional<bool> toBool(const StoredValue& v) {
-    if (v.storage == SQLITE_TEXT) {
-        if (equalsIgnoringCase(v.text, "true")) return true;
-        if (equalsIgnoringCase(v.text, "false")) return false;
-    }
-    const std::optional<double> number = toDouble(v);
-    if (!number) return std::nullopt;
-    return *number != 0;
-}
-
-// The shortest text that reads back as the same number.
-template <typename T>
-std::string formatNumber(T value) {
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
-}
-
-std::optional<std::string> toText(const StoredValue& v) {
-    switch (v.storage) {
-        case SQLITE_TEXT: return v.text;
-        case SQLITE_INTEGER:
-            if (v.type == "boolean") return std::string(v.integer != 0 ? "true" : "false");
-            return formatNumber(v.integer);
-        case SQLITE_FLOAT:
-            if (v.type == "float") return formatNumber(static_cast<float>(v.real));
-            return formatNumber(v.real);
-        default: return std::nullopt;
-    }
-}
-
-// Errors that say the file itself is unusable (as opposed to busy, full or failing
-// hardware, where the file is left alone).
+// Errors that say the file itself is unusable (as opposed to busy, locked, read-only,
+// unreadable, full or failing hardware, where the file is left alone).
 bool isDamage(int resultCode) {
     switch (resultCode & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
         case SQLITE_FORMAT:
-        case SQLITE_ERROR:  // the fixed statements fail only on a foreign schema
-        case SQLITE_READONLY: return true;
+        case SQLITE_ERROR: return true;  // the fixed statements fail only on a foreign schema
         default: return false;
     }
 }
@@ -207,6 +97,16 @@ std::string moveAside(const std::string& path, std::string& whyNot) {
 
 // ---- The connection -------------------------------------------------------------
 
+namespace {
+// One change the file has not taken yet: a value, or none for a deletion.
+struct PendingWrite {
+    std::string key;
+    std::optional<StoredValue> value;
+};
+// Changes that belong together (one transaction) are written together.
+using PendingBatch = std::vector<PendingWrite>;
+}  // namespace
+
 struct UserDefault::Store {
     enum class Outcome { Ready, Damaged, Failed };
 
@@ -217,6 +117,14 @@ struct UserDefault::Store {
     sqlite3_stmt* remove = nullptr;
     int transactionDepth = 0;
     bool transactionFailed = false;  // a write inside the open transaction failed
+    // The file is read but never written: every change of this run stays in `pending`.
+    bool readOnly = false;
+    // Changes not yet in the file, oldest first; reads see them. While another process
+    // holds the write lock they wait here and are written at the next write or flush.
+    std::vector<PendingBatch> pending;
+    // Inside runInTransaction while the file cannot take writes: the writes gather here.
+    PendingBatch* gathering = nullptr;
+    bool toldLocked = false;
 
     ~Store() { close(); }
 
@@ -265,10 +173,26 @@ struct UserDefault::Store {
         return rc == SQLITE_OK ? prepareStatements() : rc;
     }
 
+    // A read-only connection. A journal that needs a shared-memory file nobody may
+    // create (a read-only folder) is read as an unchanging file instead.
+    int openForReading(const std::string& file) {
+        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        std::string probe;
+        if (rc == SQLITE_OK) rc = queryText("SELECT count(*) FROM sqlite_master", probe);
+        if ((rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_READONLY) {
+            close();
+            const std::string uri = "file:" + file + "?immutable=1";
+            rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            if (rc == SQLITE_OK) rc = queryText("SELECT count(*) FROM sqlite_master", probe);
+        }
+        if (db) sqlite3_busy_timeout(db, busyWaitMs);
+        return rc;
+    }
+
     // Checks an existing file without changing it: a read-only connection can neither
     // rewrite the header nor delete the journal files, so a damaged store is moved
     // aside exactly as it was found. Only a damaged file gives Damaged; anything else
-    // (busy, a journal it may not roll back) leaves the verdict to the real open.
+    // (busy, unreadable, a journal it may not roll back) leaves the verdict to the real open.
     Outcome checkExistingFile(const std::string& file, std::string& reason) {
         std::error_code error;
         if (!pathExists(file)) return Outcome::Ready;
@@ -276,7 +200,7 @@ struct UserDefault::Store {
             reason = "a folder is in the way";
             return Outcome::Damaged;
         }
-        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        int rc = openForReading(file);
         std::string check = "ok";
         if (rc == SQLITE_OK) rc = queryText("PRAGMA quick_check", check);
         std::string hasTable;
@@ -303,8 +227,9 @@ struct UserDefault::Store {
 
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return failWith(rc, reason);
+        // A file the process may read but not write: not damage (see openReadOnly).
         if (sqlite3_db_readonly(db, "main") == 1) return failWith(SQLITE_READONLY, reason);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db, busyWaitMs);
         std::string journal;
         rc = queryText("PRAGMA journal_mode=WAL", journal);
         if (rc != SQLITE_OK) return failWith(rc, reason);
@@ -314,6 +239,27 @@ struct UserDefault::Store {
         if (rc == SQLITE_OK) rc = createTableAndStatements();
         if (rc != SQLITE_OK) return failWith(rc, reason);
         return Outcome::Ready;
+    }
+
+    // A healthy file this process may not write (read-only file, folder or file
+    // system): the profile is read from it and the changes of this run stay in memory.
+    bool openReadOnly(const std::string& file, const std::string& why) {
+        close();
+        if (!pathExists(file) || openForReading(file) != SQLITE_OK) {
+            close();
+            return false;
+        }
+        // No table yet: nothing stored, so every read comes from memory.
+        if (sqlite3_prepare_v3(db, kSelectSql, -1, SQLITE_PREPARE_PERSISTENT, &select, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(select);
+            select = nullptr;
+        }
+        path = file;
+        readOnly = true;
+        log::error("UserDefault: settings store %s cannot be written (%s); the stored profile is shown and "
+                   "the changes of this run are kept in memory only",
+                   file.c_str(), why.c_str());
+        return true;
     }
 
     // Last resort, so the game runs on: nothing of this run is saved.
@@ -345,6 +291,7 @@ struct UserDefault::Store {
             outcome = openFile(file, reason);
             if (outcome == Outcome::Ready) return;
         }
+        if (outcome == Outcome::Failed && openReadOnly(file, reason)) return;
         log::error("UserDefault: cannot open settings store %s (%s); settings are kept in memory only", file.c_str(),
                    reason.c_str());
         openInMemory();
@@ -354,50 +301,148 @@ struct UserDefault::Store {
         log::error("UserDefault: cannot %s \"%s\": %s", what, key.c_str(), db ? sqlite3_errmsg(db) : "no store");
     }
 
-    bool usable(const char* what, const std::string& key) {
-        if (db && !key.empty()) return true;
-        if (key.empty()) {
-            log::error("UserDefault: cannot %s a setting with an empty key", what);
-        } else {
-            logFailure(what, key);
+    bool usableKey(const char* what, const std::string& key) {
+        if (!key.empty()) return true;
+        log::error("UserDefault: cannot %s a setting with an empty key", what);
+        return false;
+    }
+
+    static bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+    // Runs one write statement for `change`; the SQLite result code.
+    int step(const PendingWrite& change) {
+        sqlite3_stmt* statement = change.value ? upsert : remove;
+        sqlite3_bind_text(statement, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_TRANSIENT);
+        if (const std::optional<StoredValue>& v = change.value) {
+            switch (v->storage) {
+                case Storage::Integer: sqlite3_bind_int64(statement, 2, v->integer); break;
+                case Storage::Real: sqlite3_bind_double(statement, 2, v->real); break;
+                case Storage::Text:
+                    sqlite3_bind_text(statement, 2, v->text.data(), static_cast<int>(v->text.size()), SQLITE_TRANSIENT);
+                    break;
+                default: sqlite3_bind_null(statement, 2); break;
+            }
+            sqlite3_bind_text(statement, 3, v->type.c_str(), -1, SQLITE_TRANSIENT);
+        }
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    void keepForLater(PendingWrite change) {
+        if (!readOnly && !toldLocked) {
+            toldLocked = true;
+            log::error("UserDefault: settings store %s is locked by another process; changes are kept and written "
+                       "when it is free",
+                       path.c_str());
+        }
+        pending.push_back(PendingBatch{std::move(change)});
+    }
+
+    // Writes the waiting changes, oldest first, in one transaction. True when none is
+    // left. A lock still held keeps them for the next try.
+    bool writePending() {
+        if (pending.empty()) return true;
+        if (readOnly || !db || transactionDepth > 0) return false;
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const PendingBatch& batch : pending) {
+            for (const PendingWrite& change : batch) {
+                if (rc == SQLITE_OK) rc = step(change);
+            }
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            pending.clear();
+            notifyCommitted();
+            if (toldLocked) log::info("UserDefault: the changes kept while %s was locked are stored", path.c_str());
+            toldLocked = false;
+            return true;
+        }
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!isBusy(rc)) {
+            log::error("UserDefault: cannot store the kept changes: %s; they are dropped", sqlite3_errstr(rc));
+            pending.clear();
+            return true;
         }
         return false;
     }
 
-    // Runs one bound write statement; in autocommit it is committed (and synced) on return.
-    void runWrite(sqlite3_stmt* statement, const char* what, const std::string& key) {
-        if (sqlite3_step(statement) != SQLITE_DONE) {
-            logFailure(what, key);
-            if (transactionDepth > 0) transactionFailed = true;
-        }
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
-
-    template <typename BindValue>
-    void write(const std::string& key, const char* type, BindValue bindValue) {
-        if (!usable("store", key)) {
+    void write(const std::string& key, std::optional<StoredValue> value) {
+        const char* what = value ? "store" : "delete";
+        if (!usableKey(what, key)) {
             if (transactionDepth > 0) transactionFailed = true;
             return;
         }
-        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        bindValue(upsert, 2);
-        sqlite3_bind_text(upsert, 3, type, -1, SQLITE_STATIC);
-        runWrite(upsert, "store", key);
+        PendingWrite change{key, std::move(value)};
+        if (gathering) {
+            gathering->push_back(std::move(change));
+            return;
+        }
+        if (readOnly) {
+            pending.push_back(PendingBatch{std::move(change)});
+            return;
+        }
+        if (!db) {
+            logFailure(what, key);
+            if (transactionDepth > 0) transactionFailed = true;
+            return;
+        }
+        // Order is kept: a change never overtakes one that is still waiting.
+        if (!writePending()) {
+            pending.push_back(PendingBatch{std::move(change)});
+            return;
+        }
+        const int rc = step(change);
+        if (rc == SQLITE_OK) {
+            if (transactionDepth == 0) notifyCommitted();
+            return;
+        }
+        if (isBusy(rc) && transactionDepth == 0) {
+            keepForLater(std::move(change));
+            return;
+        }
+        logFailure(what, key);
+        if (transactionDepth > 0) transactionFailed = true;
+    }
+
+    // The newest change of `key` still waiting: a value, a deletion, or nothing.
+    const PendingWrite* findPending(const std::string& key) const {
+        for (auto batch = pending.rbegin(); batch != pending.rend(); ++batch) {
+            for (auto change = batch->rbegin(); change != batch->rend(); ++change) {
+                if (change->key == key) return &*change;
+            }
+        }
+        if (gathering) {
+            for (auto change = gathering->rbegin(); change != gathering->rend(); ++change) {
+                if (change->key == key) return &*change;
+            }
+        }
+        return nullptr;
     }
 
     // The stored value, or none when absent or unreadable (logged).
     std::optional<StoredValue> read(const std::string& key) {
-        if (!usable("read", key)) return std::nullopt;
+        if (!usableKey("read", key)) return std::nullopt;
+        if (const PendingWrite* change = findPending(key)) return change->value;
+        if (!select) {
+            if (!db) logFailure("read", key);
+            return std::nullopt;
+        }
         sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         std::optional<StoredValue> value;
         const int rc = sqlite3_step(select);
         if (rc == SQLITE_ROW) {
             StoredValue v;
-            v.storage = sqlite3_column_type(select, 0);
-            if (v.storage == SQLITE_INTEGER) v.integer = sqlite3_column_int64(select, 0);
-            if (v.storage == SQLITE_FLOAT) v.real = sqlite3_column_double(select, 0);
-            if (v.storage == SQLITE_TEXT) {
+            const int storage = sqlite3_column_type(select, 0);
+            v.storage = storage == SQLITE_INTEGER ? Storage::Integer
+                        : storage == SQLITE_FLOAT ? Storage::Real
+                        : storage == SQLITE_TEXT  ? Storage::Text
+                        : storage == SQLITE_BLOB  ? Storage::Blob
+                                                  : Storage::Null;
+            if (storage == SQLITE_INTEGER) v.integer = sqlite3_column_int64(select, 0);
+            if (storage == SQLITE_FLOAT) v.real = sqlite3_column_double(select, 0);
+            if (storage == SQLITE_TEXT) {
                 const unsigned char* text = sqlite3_column_text(select, 0);
                 if (text) v.text.assign(reinterpret_cast<const char*>(text), sqlite3_column_bytes(select, 0));
             }
@@ -413,7 +458,49 @@ struct UserDefault::Store {
     }
 };
 
+namespace {
+
+StoredValue integerValue(long long value, const char* type) {
+    StoredValue v;
+    v.storage = Storage::Integer;
+    v.integer = value;
+    v.type = type;
+    return v;
+}
+
+// SQLite keeps NaN as NULL; a value waiting in memory does the same.
+StoredValue realValue(double value, const char* type) {
+    StoredValue v;
+    v.storage = std::isnan(value) ? Storage::Null : Storage::Real;
+    v.real = value;
+    v.type = type;
+    return v;
+}
+
+StoredValue textValue(const std::string& value) {
+    StoredValue v;
+    v.storage = Storage::Text;
+    v.text = value;
+    v.type = "text";
+    return v;
+}
+
+}  // namespace
+
 // ---- The singleton --------------------------------------------------------------
+
+namespace {
+std::function<void()>& commitObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+}  // namespace
+
+void UserDefault::setCommitObserver(std::function<void()> observer) { commitObserver() = std::move(observer); }
+
+void UserDefault::notifyCommitted() {
+    if (commitObserver()) commitObserver()();
+}
 
 namespace {
 std::unique_ptr<UserDefault>& instanceSlot() {
@@ -430,11 +517,29 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::destroyInstance() { instanceSlot().reset(); }
 
+void UserDefault::setBusyWait(std::chrono::milliseconds wait) {
+    busyWaitMs = wait.count() < 0 ? kDefaultBusyWaitMs : static_cast<int>(wait.count());
+    if (UserDefault* open = instanceSlot().get(); open && open->store_->db) sqlite3_busy_timeout(open->store_->db, busyWaitMs);
+}
+
 UserDefault::UserDefault(const std::string& path) : store_(std::make_unique<Store>()) { store_->open(path); }
 
-UserDefault::~UserDefault() = default;
+UserDefault::~UserDefault() {
+    if (!store_->readOnly && !store_->writePending()) {
+        log::error("UserDefault: settings store %s is still locked; %zu kept changes are lost", store_->path.c_str(),
+                   store_->pending.size());
+    }
+}
 
 const std::string& UserDefault::getStorePath() const { return store_->path; }
+
+bool UserDefault::isReadOnly() const { return store_->readOnly; }
+
+std::size_t UserDefault::getPendingChangeCount() const {
+    std::size_t count = 0;
+    for (const PendingBatch& batch : store_->pending) count += batch.size();
+    return count;
+}
 
 // ---- Typed access ---------------------------------------------------------------
 
@@ -443,18 +548,14 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
     return v ? toInteger(*v).value_or(defaultValue) : defaultValue;
 }
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) {
-    store_->write(key, "integer", [value](sqlite3_stmt* s, int i) { sqlite3_bind_int64(s, i, value); });
-}
+void UserDefault::setIntegerForKey(const std::string& key, int value) { store_->write(key, integerValue(value, "integer")); }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
     const std::optional<StoredValue> v = store_->read(key);
     return v ? toBool(*v).value_or(defaultValue) : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) {
-    store_->write(key, "boolean", [value](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value ? 1 : 0); });
-}
+void UserDefault::setBoolForKey(const std::string& key, bool value) { store_->write(key, integerValue(value ? 1 : 0, "boolean")); }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
     const std::optional<StoredValue> v = store_->read(key);
@@ -462,41 +563,30 @@ float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
     return number ? static_cast<float>(*number) : defaultValue;
 }
 
-void UserDefault::setFloatForKey(const std::string& key, float value) {
-    store_->write(key, "float", [value](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, value); });
-}
+void UserDefault::setFloatForKey(const std::string& key, float value) { store_->write(key, realValue(value, "float")); }
 
 double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) {
     const std::optional<StoredValue> v = store_->read(key);
     return v ? toDouble(*v).value_or(defaultValue) : defaultValue;
 }
 
-void UserDefault::setDoubleForKey(const std::string& key, double value) {
-    store_->write(key, "double", [value](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, value); });
-}
+void UserDefault::setDoubleForKey(const std::string& key, double value) { store_->write(key, realValue(value, "double")); }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
     const std::optional<StoredValue> v = store_->read(key);
     return v ? toText(*v).value_or(defaultValue) : defaultValue;
 }
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    store_->write(key, "text", [&value](sqlite3_stmt* s, int i) {
-        sqlite3_bind_text(s, i, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    });
-}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store_->write(key, textValue(value)); }
 
 bool UserDefault::hasKey(const std::string& key) { return store_->read(key).has_value(); }
 
-void UserDefault::deleteValueForKey(const std::string& key) {
-    if (!store_->usable("delete", key)) return;
-    sqlite3_bind_text(store_->remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    store_->runWrite(store_->remove, "delete", key);
-}
+void UserDefault::deleteValueForKey(const std::string& key) { store_->write(key, std::nullopt); }
 
 void UserDefault::flush() {
     // Inside a transaction the commit does the work; a checkpoint would be refused.
-    if (!store_->db || store_->path.empty() || store_->transactionDepth > 0) return;
+    if (!store_->db || store_->path.empty() || store_->readOnly || store_->transactionDepth > 0) return;
+    if (!store_->writePending()) return;  // still locked: the next write or flush tries again
     const int rc = sqlite3_wal_checkpoint_v2(store_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     // Busy only means another connection is checkpointing right now.
     if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
@@ -511,15 +601,45 @@ bool UserDefault::runInTransaction(const std::function<void()>& writes) {
         writes();
         return !s.transactionFailed;
     }
-    if (!s.db || sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        log::error("UserDefault: cannot start a transaction: %s", s.db ? sqlite3_errmsg(s.db) : "no store");
+    // Gathers the writes in memory, to be written later as one batch.
+    auto gather = [&](bool readOnly) {
+        PendingBatch batch;
+        s.gathering = &batch;
+        s.transactionDepth = 1;
+        s.transactionFailed = false;
+        writes();
+        s.transactionDepth = 0;
+        s.gathering = nullptr;
+        if (s.transactionFailed) return false;
+        if (!readOnly && !s.toldLocked) {
+            s.toldLocked = true;
+            log::error("UserDefault: settings store %s is locked by another process; changes are kept and written "
+                       "when it is free",
+                       s.path.c_str());
+        }
+        if (!batch.empty()) s.pending.push_back(std::move(batch));
+        return true;
+    };
+    if (s.readOnly) return gather(true);
+    if (!s.db) {
+        log::error("UserDefault: cannot start a transaction: no store");
+        return false;
+    }
+    if (!s.writePending()) return gather(false);
+    const int begun = sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (Store::isBusy(begun)) return gather(false);
+    if (begun != SQLITE_OK) {
+        log::error("UserDefault: cannot start a transaction: %s", sqlite3_errmsg(s.db));
         return false;
     }
     s.transactionDepth = 1;
     s.transactionFailed = false;
     writes();
     s.transactionDepth = 0;
-    if (!s.transactionFailed && sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (!s.transactionFailed && sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        notifyCommitted();
+        return true;
+    }
     if (!s.transactionFailed) log::error("UserDefault: cannot commit a transaction: %s", sqlite3_errmsg(s.db));
     if (!sqlite3_get_autocommit(s.db)) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
     log::error("UserDefault: a transaction failed; none of its settings were stored");

@@ -4,11 +4,16 @@
 // Backed by one SQLite file per user ("settings.sqlite" in the writable path),
 // WAL journal with synchronous=FULL; every set commits before it returns, so a
 // value survives a crash right after the call. Keys are always bound as SQL
-// parameters. A store that cannot be opened or is corrupt is moved aside under a
-// new name (logged) and a fresh one is used; nothing is silently overwritten.
+// parameters. A corrupt store is moved aside under a new name (logged) and a fresh
+// one is used; nothing is silently overwritten. A healthy store that this process
+// may only read (read-only file, folder or file system) is never moved: the profile
+// is read from it and every change of the run is kept in memory (one log line).
+// While another process holds the write lock, a write waits a bounded time
+// (setBusyWait), then is kept in memory, visible to reads, and written in order at
+// the next write or flush (one log line).
 //
-// Reading a value stored by another setter converts it where the meaning is plain,
-// else gives the default:
+// Reading a value stored by another setter converts it where the meaning is plain
+// (SettingsValue.h), else gives the default:
 //   integer  <- whole numbers that fit an int; fractions cut towards zero; number text
 //               such as "12" or " -3 " (other text, or out of range: the default)
 //   bool     <- any number (non-zero is true); text "true"/"false" (any case) or a number
@@ -21,6 +26,8 @@
 //
 // Main thread only.
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,9 +61,20 @@ public:
     // when any of them failed. A nested call joins the outer transaction.
     bool runInTransaction(const std::function<void()>& writes);
 
+    // Called after every committed write or transaction (the browser copies the file
+    // to its lasting storage then). One observer; an empty function removes it.
+    static void setCommitObserver(std::function<void()> observer);
+
     // The file the store uses; "" when it could not open one and keeps the settings
     // of this run in memory only (logged).
     const std::string& getStorePath() const;
+    // The file is read but not written; changes stay in memory for this run.
+    bool isReadOnly() const;
+    // Changes kept in memory that the file has not taken yet.
+    std::size_t getPendingChangeCount() const;
+    // How long a write waits for another process's lock (2 s by default; a negative
+    // wait restores it). Tests shorten it.
+    static void setBusyWait(std::chrono::milliseconds wait);
 
     ~UserDefault();
     UserDefault(const UserDefault&) = delete;
@@ -64,6 +82,7 @@ public:
 
 private:
     explicit UserDefault(const std::string& path);
+    static void notifyCommitted();
     struct Store;
     std::unique_ptr<Store> store_;
 };

@@ -56,8 +56,17 @@ bool ControlButton::init() {
     return true;
 }
 
+namespace {
+ControlButtonPressHooks& pressHooks() {
+    static ControlButtonPressHooks hooks;
+    return hooks;
+}
+}  // namespace
+
+void ControlButton::setPressHooks(ControlButtonPressHooks hooks) { pressHooks() = std::move(hooks); }
+
 ControlButton::~ControlButton() {
-    if (pushed_) ControlButtonAdditions::setPushDownEnable(true);
+    if (pushed_ && pressHooks().pressEnded) pressHooks().pressEnded();
 }
 
 // ---- Title --------------------------------------------------------------------
@@ -230,7 +239,7 @@ void ControlButton::zoom(bool in) {
 
 void ControlButton::releasePress() {
     const bool wasPushed = pushed_;
-    if (wasPushed) ControlButtonAdditions::setPushDownEnable(true);
+    if (wasPushed && pressHooks().pressEnded) pressHooks().pressEnded();
     setHighlighted(false);
     pushed_ = false;
 }
@@ -267,17 +276,18 @@ bool ControlButton::movedBeyondScrollCancel(const Touch* touch) const {
         start = space->convertToNodeSpace(start);
         end = space->convertToNodeSpace(end);
     }
-    const float limit = ControlButtonAdditions::kScrollCancelDistance;
+    const float limit = kScrollCancelDistance;
     return std::fabs(end.x - start.x) > limit || std::fabs(end.y - start.y) > limit;
 }
 
 bool ControlButton::onTouchBegan(Touch* touch, Event* event) {
-    if (!isTouchInside(touch) || !isEnabled() || !isVisibleInTree() || !ControlButtonAdditions::isPushDownEnable()) {
+    const ControlButtonPressHooks& hooks = pressHooks();
+    if (!isTouchInside(touch) || !isEnabled() || !isVisibleInTree() || (hooks.mayPress && !hooks.mayPress())) {
         return false;
     }
     if (scrollView_ && !isInsideScrollView(touch)) return false;
-    if (playSound_) ControlButtonAdditions::playPressSound();
-    ControlButtonAdditions::setPushDownEnable(false);
+    if (playSound_ && hooks.playPressSound) hooks.playPressSound();
+    if (hooks.pressed) hooks.pressed();
     pushed_ = true;
     setHighlighted(true);
     sendActionsForControlEvents(ControlEvent::TouchDown);

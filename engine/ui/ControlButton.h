@@ -29,10 +29,10 @@
 // the gate too, so the gate is never left closed.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "engine-additions/ControlButtonAdditions.h"
 #include "engine/base/RefPtr.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Control.h"
@@ -42,6 +42,15 @@ namespace frond {
 class Label;
 class Scale9Sprite;
 class SpriteFrame;
+
+// What an app may add to the press of every control button, installed once from
+// outside the engine (none by default: any button may be pressed, nothing is heard).
+struct ControlButtonPressHooks {
+    std::function<bool()> mayPress;        // false: the button refuses a new touch
+    std::function<void()> pressed;         // a touch was accepted
+    std::function<void()> pressEnded;      // an accepted press ended (released, cancelled, left, destroyed)
+    std::function<void()> playPressSound;  // an accepted press of a button whose play-sound flag is on
+};
 
 class ControlButton : public Control {
 public:
@@ -60,12 +69,12 @@ public:
     bool init() override;
     ~ControlButton() override;
 
-    // ---- The game's process-wide additions (see ControlButtonAdditions) ------
-    static void setPushDownEnable(bool enable) { ControlButtonAdditions::setPushDownEnable(enable); }
-    static bool isPushDownEnable() { return ControlButtonAdditions::isPushDownEnable(); }
-    static void setSoundCallback(ControlButtonAdditions::SoundCallback callback) {
-        ControlButtonAdditions::setSoundCallback(std::move(callback));
-    }
+    // A finger that moved more than this many points from its touch-down point
+    // inside a scroll view cancels the press.
+    static constexpr float kScrollCancelDistance = 10.0f;
+
+    // ---- Process-wide hooks ------------------------------------------------------
+    static void setPressHooks(ControlButtonPressHooks hooks);
 
     // ---- Per-button additions --------------------------------------------------
     // On by default: a press runs the press sound hook.

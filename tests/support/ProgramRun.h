@@ -16,7 +16,8 @@ struct ProgramRun {
 
 // `arguments` must already be quoted for the shell.
 inline ProgramRun runProgram(const std::string& arguments, int timeLimitSeconds = 120) {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout " +
+    // Every line the game logs, whatever the build type: tests read its diagnostic lines.
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy FROND_LOG_LEVEL=debug timeout " +
                                 std::to_string(timeLimitSeconds) + " '" BRACKENFOLD_BINARY "' " + arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");

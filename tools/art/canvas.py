@@ -206,6 +206,11 @@ def seat_mark(ctx, kind, cx, cy, r):
         ctx.line_to(cx + r * 1.08, cy + h * 0.42)
         ctx.line_to(cx - r * 1.08, cy + h * 0.42)
         ctx.close_path()
+    elif kind == "ring":
+        # Hollow, so it never reads as the filled square or triangle at pawn size.
+        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        circle(ctx, cx, cy, r * 0.98)
+        circle(ctx, cx, cy, r * 0.46)
     elif kind == "plus":
         t = r * 0.42
         ctx.move_to(cx - t, cy - r)

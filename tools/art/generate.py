@@ -29,6 +29,8 @@ import game_screen; FAMILIES.append(game_screen)  # noqa: E402,E702 (game screen
 import screens_setup; FAMILIES.append(screens_setup)  # noqa: E402,E702 (setup dialogs and online search)
 import screens_shop; FAMILIES.append(screens_shop)  # noqa: E402,E702 (result dialog and theme shop)
 import screens_menu; FAMILIES.append(screens_menu)  # noqa: E402,E702 (splash logo, login, profile and main menu)
+import match_tools; FAMILIES.append(match_tools)  # noqa: E402,E702 (dice history button and faces, level icon)
+import focus_ring; FAMILIES.append(focus_ring)  # noqa: E402,E702 (the keyboard's focus ring on the game screen)
 
 
 def prune():

@@ -13,7 +13,7 @@ tools/art hard-codes a colour that carries meaning.
 SEAT = [
     {"name": "red", "base": "#D5321F", "light": "#F7CDC6", "dark": "#9A2415", "mark": "triangle"},
     {"name": "green", "base": "#1FB294", "light": "#C3EEE4", "dark": "#117A64", "mark": "square"},
-    {"name": "yellow", "base": "#F8D216", "light": "#FDF0B0", "dark": "#B08A05", "mark": "circle"},
+    {"name": "yellow", "base": "#F8D216", "light": "#FDF0B0", "dark": "#B08A05", "mark": "ring"},
     {"name": "blue", "base": "#2C62D6", "light": "#CAD8F7", "dark": "#1A3C90", "mark": "plus"},
 ]
 

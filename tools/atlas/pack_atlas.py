@@ -22,6 +22,8 @@ def ensure_pillow():
     try:
         import PIL  # noqa: F401
     except ImportError:
+        if os.geteuid() != 0:
+            sys.exit("pack_atlas: needs the Debian package python3-pil; as root: apt-get install -y python3-pil")
         print("pack_atlas: installing python3-pil", file=sys.stderr)
         subprocess.run(["apt-get", "install", "-y", "python3-pil"], check=True,
                        stdout=subprocess.DEVNULL)

@@ -12,11 +12,8 @@ src=/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
 doc=/usr/share/doc/$pkg
 dest_dir=$top/assets/Fonts
 
-if [ ! -f "$src" ]; then
-  echo "install_font: $src missing, installing $pkg" >&2
-  apt-get install -y "$pkg" >/dev/null || { apt-get update >/dev/null && apt-get install -y "$pkg" >/dev/null; }
-fi
-command -v fc-query >/dev/null || apt-get install -y fontconfig >/dev/null
+source "$top/tools/scripts/packages.sh"
+ensure_packages "$pkg" fontconfig
 
 mkdir -p "$dest_dir"
 cp "$src" "$dest_dir/Dirty Headline.ttf"

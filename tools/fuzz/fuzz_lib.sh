@@ -5,7 +5,7 @@
 # (null plus an offset before its first allocation), which tests/fuzz/layout/ubsan.supp
 # silences; that check is made recoverable so that it can be suppressed by file.
 FUZZ_SANITIZE="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fsanitize-recover=pointer-overflow"
-FUZZ_LIBS="$(pkg-config --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer) -lsqlite3 -lz -lcrypto -lpthread"
+FUZZ_LIBS="$(pkg-config --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer) -lsqlite3 -lz -lcrypto -lpthread $(pkg-config --libs icu-uc)"
 
 # require_libfuzzer SCRIPT_NAME: exits 2 with the install line when clang cannot build a fuzzer.
 require_libfuzzer() {

@@ -4,7 +4,7 @@
 #
 #   tools/fuzz/run_data_fuzz.sh TARGET [SECONDS] [extra libFuzzer options...]
 #
-# TARGET is properties, csv, json, ungzip, decrypt, or all (one after another). SECONDS
+# TARGET is properties, csv, json, ungzip, decrypt, settings, script, or all (one after another). SECONDS
 # (default 60) is each target's run time. The targets run with -jobs=1 -workers=1, so one
 # core is used. Builds, corpora and logs live in build/fuzz-data/ (FUZZ_BUILD_DIR); the
 # sources are this checkout (FUZZ_SOURCE_DIR overrides). A crash leaves its input in
@@ -20,7 +20,7 @@ seconds=${2:-60}
 shift
 [ $# -gt 0 ] && shift
 case "$target" in
-  properties|csv|json|ungzip|decrypt|all) ;;
+  properties|csv|json|ungzip|decrypt|settings|script|all) ;;
   *) echo "run_data_fuzz: unknown target $target" >&2; exit 2 ;;
 esac
 
@@ -29,15 +29,18 @@ require_libfuzzer run_data_fuzz
 build_fuzz_engine "$src" "$build"
 
 # The data code itself, compiled the same way into one archive (only the files it needs,
-# so unfinished screens elsewhere in Classes/ cannot stop the build).
+# so unfinished screens elsewhere in Classes/ cannot stop the build), with the asset
+# decryption the game plugs into the engine's file reader (keyed as the build keys it).
 mkdir -p "$build/objects"
 objects=""
+asset_key="$(sed -n 's/^FROND_ASSET_KEY:STRING=//p' "$build/cmake/CMakeCache.txt")"
 for file in "$src"/Classes/Util/*.cpp "$src"/Classes/Data/*.cpp "$src"/Classes/Model/*.cpp \
             "$src"/Classes/Service/PropertiesService.cpp "$src"/Classes/Service/JniService.cpp \
-            "$src"/Classes/Service/Bridge/*.cpp; do
+            "$src"/Classes/Service/Bridge/*.cpp "$src"/engine-additions/FileUtilsDecryption.cpp; do
   object="$build/objects/$(echo "${file#$src/}" | tr '/' '_').o"
   if [ ! -f "$object" ] || [ "$file" -nt "$object" ]; then
-    clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer $FUZZ_SANITIZE -I"$src" -I"$src/Classes" -c "$file" -o "$object"
+    clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer $FUZZ_SANITIZE -I"$src" -I"$src/Classes" \
+      -DFROND_ASSET_KEY="\"$asset_key\"" -c "$file" -o "$object"
   fi
   objects="$objects $object"
 done
@@ -67,7 +70,22 @@ run() {
   case "$name" in
     properties) seed properties "$src/assets/property_game.properties" "$src"/tests/fixtures/properties/*; max=12000 ;;
     csv) seed csv "$src"/assets/data/*.csv "$src"/tests/fixtures/data/profile/*.csv; max=8192 ;;
-    json) seed json "$src"/tests/fuzz/data/corpus/json/*; max=8192 ;;
+    # Up to 4 MiB, so that nesting and sheer size are both in reach.
+    json) seed json "$src"/tests/fuzz/data/corpus/json/*; max=4194304 ;;
+    settings)
+      printf '\000\001\000\000\000\000\000\000\000' > "$dir/seeds/integer"
+      printf '\003 -12 ' > "$dir/seeds/text-number"
+      printf '\003TRUE' > "$dir/seeds/text-bool"
+      printf '\001\000\000\000\000\000\000\340\077' > "$dir/seeds/real"
+      seed settings "$dir"/seeds/*
+      max=256 ;;
+    script)
+      printf 'tap okButton\nwait 0.5\nexpect-text title "Tapped 1" # after one tap\n' > "$dir/seeds/tap"
+      printf 'drag panel/list 0 -120 0.3\ntype nameBox "Ann \\"Lee\\"\\n"\nwait-timeline root TlIn 2\n' > "$dir/seeds/drag"
+      printf 'wait-visible dialog\nwait-hidden dialog 3\nexpect-visible a/b/c\nexpect-hidden x\nscreenshot out.png\nlog "done"\n' \
+        > "$dir/seeds/waits"
+      seed script "$dir"/seeds/*
+      max=8192 ;;
     ungzip)
       for file in "$src"/assets/data/*.csv "$src"/tests/fuzz/data/corpus/json/*; do
         gzip -9 -c "$file" > "$dir/seeds/$(basename "$file").gz"
@@ -101,7 +119,7 @@ run() {
 }
 
 if [ "$target" = all ]; then
-  for name in properties csv json ungzip decrypt; do run "$name" "$@"; done
+  for name in properties csv json ungzip decrypt settings script; do run "$name" "$@"; done
 else
   run "$target" "$@"
 fi

@@ -30,5 +30,5 @@ find "$here/tests/fixtures/nodes" "$here/assets/armature" -type f \
 cd "$build"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$here/tests/fuzz/layout/ubsan.supp"
-exec ./effects_fuzz -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+exec ./effects_fuzz -max_total_time="$seconds" -max_len=4194304 -timeout=10 -rss_limit_mb=2048 \
     -dict="$here/tests/fuzz/effects/effects.dict" -artifact_prefix="$build/artifacts/" "$@" corpus

@@ -29,5 +29,5 @@ find "$here/assets/ui/ccb" "$here/tests/fixtures" -name '*.ccbi' -size -64k 2>/d
 cd "$build"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$here/tests/fuzz/layout/ubsan.supp"
-exec ./layout_reader_fuzz -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+exec ./layout_reader_fuzz -max_total_time="$seconds" -max_len=4194304 -timeout=10 -rss_limit_mb=2048 \
     -dict="$here/tests/fuzz/layout/layout.dict" -artifact_prefix="$build/artifacts/" "$@" corpus

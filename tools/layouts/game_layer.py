@@ -55,6 +55,7 @@ PANEL_AT = {
 }
 PUBLIC_THROW_AT = ([592, 210], [592, 132])
 BACK_AT = [60, 1222]
+HISTORY_AT = [660, 1222]             # the dice history button, opposite the quit button
 ENTRANCE = 0.45                      # seconds
 
 
@@ -154,6 +155,9 @@ def root():
         node("Node", "playerController4Node", children=[four_panel(4)]),
         node("ControlButton", "backControl", states=back_look, preferredSize=[80, 80], insets=[0, 0, 0, 0],
              anchor=[0.5, 0.5], position=BACK_AT, handlers=[{"event": "upInside", "selector": "onQuit"}]),
+        node("ControlButton", "diceHistoryControl", states={"normal": {"frame": "Button_DiceHistory.png"}},
+             preferredSize=[80, 80], insets=[0, 0, 0, 0], anchor=[0.5, 0.5], position=HISTORY_AT,
+             handlers=[{"event": "upInside", "selector": "onDiceHistory"}]),
     ])
     snake = node("Node", "snakeGameCellNode", position=SNAKE_BOARD_AT, scale=SNAKE_BOARD_SCALE, visible=False,
                  children=[node("Scale9Sprite", "snakeBottomTankSprite", frame="LadderSnake_DarkTank_1.png",

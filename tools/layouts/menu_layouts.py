@@ -338,7 +338,7 @@ end plays the other's in-timeline. Disabled buttons keep their icon under tag 1.
 def setting_dialog():
     tin, tout = "TlSettingIn", "TlSettingOut"
     slide = node("slideNode", (0, 0), (130, 560), visible=False, children=[
-        nine("settingsStrip", "Menu_SettingsStrip.png", (65, 520), (116, 440), 40, anchor=(0.5, 1)),
+        nine("settingsStrip", "Menu_SettingsStrip.png", (65, 520), (116, 550), 40, anchor=(0.5, 1)),
         button("musicControl", "onMusic", (65, 376), (104, 108), frame="Menu_RoundButton.png", inset=0, scale=0.86,
                children=[sprite(None, "Menu_Icon_Music.png", (52, 52)),
                          sprite("musicOffIconSprite", "Menu_OffMark.png", (52, 52), visible=False)]),
@@ -347,6 +347,10 @@ def setting_dialog():
                          sprite("soundOffIconSprite", "Menu_OffMark.png", (52, 52), visible=False)]),
         button("gameRulesControl", "onGameRules", (65, 164), (104, 108), frame="Menu_RoundButton.png", inset=0,
                scale=0.86, children=[sprite(None, "Menu_Icon_Rules.png", (52, 52), tag=1)]),
+        # The computer's level: each press goes easy -> normal -> hard -> easy.
+        button("levelControl", "onLevel", (65, 58), (104, 108), frame="Menu_RoundButton.png", inset=0, scale=0.86,
+               children=[sprite(None, "Menu_Icon_Level.png", (52, 60), scale=0.72),
+                         label("levelLabel", "NORMAL", (52, 14), 22, outline={"width": 2, "color": [40, 34, 70]})]),
     ])
     with_keys(slide, tin, visible=[(0, True)], position=[(0, [0, 300], "backOut"), (0.35, [0, 0])],
               opacity=[(0, 0), (0.15, 255)])
@@ -368,7 +372,8 @@ def setting_dialog():
     write("SettingDialog.ccbi", """
 The settings panel in the main menu's top-right corner: the gear "settingsControl"
 slides out "slideNode" with the music and effect switches ("musicOffIconSprite",
-"soundOffIconSprite" mark them off) and the disabled rules button (icon under tag 1).
+"soundOffIconSprite" mark them off), the disabled rules button (icon under tag 1) and
+the computer's level ("levelControl", its "levelLabel" reads EASY, NORMAL or HARD).
 "TlSettingIn" / "TlSettingOut" move "slideNode", never the tag-1 panel; the tag-2
 dimmer fades in while the panel is open. Written by tools/layouts/menu_layouts.py.""", doc)
 

@@ -17,11 +17,8 @@ effects="yx_Button yx_Start yx_Kick yx_End yx_Victory yx_Failure yx_dice"
 music_kbps=64
 effect_kbps=96
 
-if ! command -v lame >/dev/null || ! command -v sox >/dev/null; then
-  echo "generate: installing sox and lame" >&2
-  apt-get install -y sox libsox-fmt-mp3 lame >/dev/null ||
-    { apt-get update >/dev/null && apt-get install -y sox libsox-fmt-mp3 lame >/dev/null; }
-fi
+source "$here/../scripts/packages.sh"
+ensure_packages sox libsox-fmt-mp3 lame
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

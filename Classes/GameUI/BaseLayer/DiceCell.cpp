@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "Scene/UiFactory.h"
+#include "Service/MatchNotifications.h"
 #include "Service/MatchSound.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/events/NotificationCenter.h"
@@ -16,6 +18,8 @@
 #include "engine/nodes/Sprite.h"
 
 using namespace frond;
+
+UI_REGISTER_GAME_LOADER(DiceCell, "DiceCell")
 
 namespace {
 constexpr const char* kRollingTimeline = "TlDiceRolling";
@@ -51,13 +55,9 @@ void DiceCell::onNodeLoaded(Node*, NodeLoader*) {
 
 void DiceCell::onEnter() {
     UiCell::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void DiceCell::onExit() {
-    if (TimelineManager* manager = getAnimationManager(); manager && manager->getDelegate() == this) {
-        manager->setDelegate(nullptr);
-    }
     UiCell::onExit();
 }
 
@@ -90,13 +90,6 @@ Animation* DiceCell::rollAnimation(int value) {
 }
 
 void DiceCell::completedAnimationSequenceNamed(const char* name) {
-    if (std::strcmp(name, kRollingTimeline) == 0) NotificationCenter::getInstance()->postNotification("move_with_point");
+    if (std::strcmp(name, kRollingTimeline) == 0) NotificationCenter::getInstance()->postNotification(notice::kMoveWithPoint);
 }
 
-namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("DiceCell", UiLoader<DiceCell>::loader());
-                                                  }),
-                                                  true);
-}  // namespace

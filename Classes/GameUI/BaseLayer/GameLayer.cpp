@@ -9,22 +9,27 @@
 #include <utility>
 
 #include "GameUI/BaseLayer/DiceCell.h"
+#include "GameUI/BaseLayer/MatchBoardBuilder.h"
 #include "GameUI/BaseLayer/PlayerCell.h"
 #include "GameUI/Common/ExitDialog.h"
+#include "GameUI/BaseLayer/DiceHistoryDialog.h"
 #include "GameUI/Common/WaitDialog.h"
 #include "GameUI/FlyLayer/FlyGameCell.h"
 #include "GameUI/SnakeLayer/SnakeGameCell.h"
+#include "Rules/ThinkingTime.h"
 #include "Scene/SceneFactory.h"
 #include "Scene/SceneManager.h"
 #include "Scene/UiFactory.h"
 #include "Service/GameService.h"
 #include "Service/JniService.h"
+#include "Service/MatchNotifications.h"
 #include "Service/PlayerBase.h"
 #include "Service/PropertiesService.h"
 #include "Service/SoundService.h"
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "Widget/RichLabel.h"
 #include "engine/actions/FadeActions.h"
 #include "engine/actions/Repeat.h"
@@ -46,18 +51,11 @@
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(GameLayer, "GameLayer")
+
 namespace {
 
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("GameLayer", UiLoader<GameLayer>::loader());
-                                                  }),
-                                                  true);
-
 constexpr const char* kAiThrowKey = "aiThrow";
-// Online computer delays: 999 draws in 10000 wait long.
-constexpr int kDelayDraws = 10000;
-constexpr int kLongDelayDraws = 999;
 // Blink of the turn highlight: fade out, then back in, each this long.
 constexpr float kBlinkSeconds = 1.0f;
 // Pulse of the glow behind a throw button that may be pressed.
@@ -122,15 +120,15 @@ bool GameLayer::init() {
     if (!UiLayer::init()) return false;
     // Observed for the screen's whole life, also before it enters the scene.
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->addObserver(this, [this](Ref* event) { setThrowEnable(event); }, "throw_enable");
-    center->addObserver(this, [this](Ref* event) { aiThrow(event); }, "ai_throw");
+    center->addObserver(this, [this](Ref* event) { setThrowEnable(event); }, notice::kThrowEnable);
+    center->addObserver(this, [this](Ref* event) { aiThrow(event); }, notice::kAiThrow);
     return true;
 }
 
 GameLayer::~GameLayer() {
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->removeObserver(this, "throw_enable");
-    center->removeObserver(this, "ai_throw");
+    center->removeObserver(this, notice::kThrowEnable);
+    center->removeObserver(this, notice::kAiThrow);
     if (armaturesRegistered) {
         ArmatureDataManager::getInstance()->removeArmatureFileInfo(kKickArmatureFile);
         ArmatureDataManager::getInstance()->removeArmatureFileInfo(kGoalArmatureFile);
@@ -149,6 +147,7 @@ bool GameLayer::onAssignLayoutMember(Ref* target, const char* memberName, Node* 
     UI_BIND_MEMBER("armatureLayer", LayerColor*, armatureLayer);
     UI_BIND_MEMBER("snakeBottomTankSprite", Scale9Sprite*, snakeBottomTankSprite);
     UI_BIND_MEMBER("backControl", ControlButton*, backControl);
+    UI_BIND_MEMBER("diceHistoryControl", ControlButton*, diceHistoryControl);
     UI_BIND_MEMBER("throwPublicGlowSprite", Sprite*, throwPublicGlow);
     UI_BIND_MEMBER("topEdgeNode", Node*, topEdgeNode);
     UI_BIND_MEMBER("bottomEdgeNode", Node*, bottomEdgeNode);
@@ -187,6 +186,7 @@ bool GameLayer::bindIndexedMember(const char* memberName, Node* node) {
 ControlHandler GameLayer::onResolveControlSelector(Ref* target, const char* selectorName) {
     if (target != this) return nullptr;
     UI_BIND_HANDLER("onQuit", onQuit);
+    UI_BIND_HANDLER("onDiceHistory", onDiceHistory);
     UI_BIND_HANDLER("onStart", onStart);
     return nullptr;
 }
@@ -243,6 +243,7 @@ void GameLayer::adaptToTallScreen() {
     if (topEdgeNode) topEdgeNode->setPositionY(topEdgeNode->getPositionY() + spare / 2);
     if (bottomEdgeNode) bottomEdgeNode->setPositionY(bottomEdgeNode->getPositionY() - spare / 2);
     if (backControl) backControl->setPositionY(backControl->getPositionY() + spare / 2);
+    if (diceHistoryControl) diceHistoryControl->setPositionY(diceHistoryControl->getPositionY() + spare / 2);
 }
 
 void GameLayer::createDebugRow() {
@@ -260,7 +261,6 @@ void GameLayer::createDebugRow() {
 void GameLayer::onEnter() {
     UiLayer::onEnter();
     TimelineManager* manager = getAnimationManager();
-    if (manager) manager->setDelegate(this);
     if (type == EM_GAME_TYPE_SNAKE) {
         playedTimeline = playerCount == 2 ? "TlSnake2Players" : "TlSnake4Players";
     } else {
@@ -280,9 +280,6 @@ void GameLayer::onEnter() {
 
 void GameLayer::onExit() {
     UiLayer::onExit();
-    if (TimelineManager* manager = getAnimationManager(); manager && manager->getDelegate() == this) {
-        manager->setDelegate(nullptr);
-    }
 }
 
 void GameLayer::completedAnimationSequenceNamed(const char*) {}
@@ -303,7 +300,7 @@ void GameLayer::addGameCell(EM_GAME_TYPE gameType, int count, int backgroundInde
     if (type == EM_GAME_TYPE_LUDO) {
         SoundService::getInstance()->playBackgroundMusic("bg_Flay", true);
         // The board lives in its node; without the node there is no board to keep.
-        ludoBoard = ludoGameCellNode ? FlyGameCell::createInstance() : nullptr;
+        ludoBoard = ludoGameCellNode ? match_board::buildLudoBoard() : nullptr;
         if (ludoBoard) {
             ludoBoard->setName("ludoBoard");
             ludoGameCellNode->addChild(ludoBoard);
@@ -312,10 +309,11 @@ void GameLayer::addGameCell(EM_GAME_TYPE gameType, int count, int backgroundInde
         if (snakeGameCellNode) snakeGameCellNode->setVisible(false);
     } else {
         SoundService::getInstance()->playBackgroundMusic("bg_Snake", true);
-        snakeBoard = snakeGameCellNode ? SnakeGameCell::createInstance() : nullptr;
+        const int map = nextSnakeMap > 0 ? nextSnakeMap : match_board::drawSnakeMap();
+        nextSnakeMap = 0;
+        snakeBoard = snakeGameCellNode ? match_board::buildSnakeBoard(map, backgroundIndex) : nullptr;
         if (snakeBoard) {
             snakeBoard->setName("snakeBoard");
-            snakeBoard->setBackground(backgroundIndex);
             snakeGameCellNode->addChild(snakeBoard);
             snakeGameCellNode->setVisible(true);
         }
@@ -399,26 +397,9 @@ void GameLayer::fillPanel(int panel, int colorIndex, const std::string& name, co
 
 PlayerBase* GameLayer::addPlayerBase(int count, int seat, int pawnNumber, int colorIndex, bool computer,
                                      int backgroundIndex, int ballIndex, std::function<void(PlayerBase*)> onSelect) {
-    PlayerCell* view = PlayerCell::createInstance();
-    if (!view) return nullptr;
-    view->setAnchorPoint(Vec2(0.5f, 0.5f));
-    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, computer);
-    view->initWithData(colorIndex, backgroundIndex, ballIndex, std::move(onSelect));
-    PlayerBase* pawn = PlayerBase::create();
-    pawn->initWithData(seat, pawnNumber, view);
-    pawn->addChild(view);
-    // Scripts and tests find pawns by name: "pawn<seat>_<number>".
-    char name[32];
-    std::snprintf(name, sizeof name, "pawn%d_%d", seat, pawnNumber);
-    pawn->setName(name);
-    if (ludoBoard) {
-        view->setScale(0.9f);
-        ludoBoard->addPlayerCellToMap(pawn, seat, pawnNumber);
-    } else if (snakeBoard) {
-        snakeBoard->addPlayerCellToMap(pawn, count);
-    }
-    pawn->setLocalZOrder(static_cast<int>(9000 - pawn->getPositionY()));
-    return pawn;
+    const match_board::PawnRequest request{count, seat, pawnNumber, colorIndex, computer, backgroundIndex, ballIndex,
+                                           std::move(onSelect)};
+    return match_board::buildPawn(PlayerCell::createInstance(), request, ludoBoard, snakeBoard);
 }
 
 // ============================================================================
@@ -527,13 +508,10 @@ void GameLayer::aiThrow(Ref* event) {
     if (seat == 0) return;
     currentSeat = seat;
     highlightPanel(isTwoPlayerLayout() ? kTopPanel : panelForSeat(seat));
-    float delay = kComputerThrowDelay;
-    if (mode == EM_GAME_MODE_ONLINE_MULTI) {
-        startCountdown(seat, false);
-        // Opponents "think" for a while; now and then for much longer.
-        const bool longWait = random::uniformInt(0, kDelayDraws - 1) < kLongDelayDraws;
-        delay = longWait ? random::uniformFloat(3.5f, 6.5f) : random::uniformFloat(0.5f, 2.5f);
-    }
+    if (mode == EM_GAME_MODE_ONLINE_MULTI) startCountdown(seat, false);
+    // Opponents online "think" for a while; now and then for much longer.
+    rules::Mt19937Source random(random::engine());
+    const float delay = rules::computerThrowDelay(mode, random);
     unschedule(kAiThrowKey);
     scheduleOnce([this](float dt) { aiThrow(dt); }, delay, kAiThrowKey);
 }
@@ -566,7 +544,7 @@ void GameLayer::rollTo(int point) {
     }
     // Without a die nothing would tell the match to move on.
     log::error("GameLayer: no die for seat %d in the layout; the throw %d is used at once", currentSeat, point);
-    NotificationCenter::getInstance()->postNotification("move_with_point");
+    NotificationCenter::getInstance()->postNotification(notice::kMoveWithPoint);
 }
 
 void GameLayer::turnEnd() {
@@ -587,4 +565,20 @@ void GameLayer::onQuit(Ref*, ControlEvent) {
     JniService::getInstance()->onEventOneByOne(6002, "quit", "1", "", "");
     if (ExitDialog* dialog = ExitDialog::createInstance()) SceneManager::getInstance()->addNodeToScene("ExitDialog", dialog);
     setClickEnableDelay(0.1f);
+}
+
+void GameLayer::onDiceHistory(Ref*, ControlEvent) {
+    if (isClick()) return;
+    if (SceneManager::getInstance()->isNodeAlreadyAdded<DiceHistoryDialog>()) return;
+    if (DiceHistoryDialog* dialog = DiceHistoryDialog::createInstance()) {
+        SceneManager::getInstance()->addNodeToScene("DiceHistoryDialog", dialog);
+    }
+}
+
+int GameLayer::getSnakeMapNumber() const { return snakeBoard ? snakeBoard->getMapNumber() : 0; }
+
+void GameLayer::dropWaitDialog() {
+    for (Node* child : std::vector<Node*>(getChildren().begin(), getChildren().end())) {
+        if (dynamic_cast<WaitDialog*>(child)) child->removeFromParent();
+    }
 }

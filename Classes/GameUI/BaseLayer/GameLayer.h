@@ -58,7 +58,6 @@ public:
     static constexpr int kTopPanel = 6;
     static constexpr const char* kKickArmatureFile = "armature/tiqiu.ExportJson";
     static constexpr const char* kGoalArmatureFile = "armature/jinqiu.ExportJson";
-    static constexpr float kComputerThrowDelay = 0.5f;
     static constexpr int kArmatureZ = 1000;
     static constexpr int kWaitDialogZ = 100;
     static constexpr int kDebugRowZ = 90;
@@ -94,6 +93,8 @@ public:
     void stopCD() override;
     // "NO MOVE" over the seat's die, rising and fading; the turn has passed already.
     void showNoMove(int seat) override;
+    int getSnakeMapNumber() const override;
+    void setNextSnakeMap(int mapNumber) override { nextSnakeMap = mapNumber; }
 
     // ---- Turns -------------------------------------------------------------------------
     // "throw_enable": a human seat may throw (payload: pointer to the seat number).
@@ -107,6 +108,8 @@ public:
     // The debug dice buttons: a throw of the button's tag, while a throw is allowed.
     void onCustonEvent(frond::Ref* button, frond::ControlEvent event);
     void onQuit(frond::Ref* sender, frond::ControlEvent event);
+    // Opens the dice history panel (DiceHistoryDialog) over the match.
+    void onDiceHistory(frond::Ref* sender, frond::ControlEvent event);
 
     // ---- Turn countdown ----------------------------------------------------------------
     // Panel `index`'s ring (0-based), made on first use, at 100 % and shown.
@@ -124,6 +127,8 @@ public:
     // The ring index (0-based) of `seat` (two-player: 4 for seat 1, else 5; else seat − 1).
     int timerIndexForSeat(int seat) const;
     frond::ControlButton* getThrowButtonForSeat(int seat) const;
+    // A resumed online match goes on at once: the waiting dialog of a new match goes.
+    void dropWaitDialog();
     DiceCell* getDiceForSeat(int seat) const;
     FlyGameCell* getLudoBoard() const { return ludoBoard; }
     SnakeGameCell* getSnakeBoard() const { return snakeBoard; }
@@ -194,6 +199,8 @@ private:
     std::array<frond::Scale9Sprite*, kSeatCount> bottomSprites{};
     frond::Scale9Sprite* snakeBottomTankSprite = nullptr;
     frond::ControlButton* backControl = nullptr;
+    frond::ControlButton* diceHistoryControl = nullptr;
+    int nextSnakeMap = 0;  // the map addGameCell builds; 0: draw one
     // Glows behind the throw buttons while they may be pressed (layout extras).
     frond::Sprite* throwPublicGlow = nullptr;
     std::array<frond::Sprite*, kSeatCount> throwGlows{};

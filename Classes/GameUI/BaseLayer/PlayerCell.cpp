@@ -6,6 +6,7 @@
 #include "Service/PlayerBase.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Log.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/nodes/Sprite.h"
@@ -79,11 +80,4 @@ void PlayerCell::onSelect(Ref*, ControlEvent) {
 
 bool PlayerCell::isSelectable() const { return selectControl && selectControl->isEnabled(); }
 
-namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered =
-    (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-         library.registerNodeLoader("PlayerCell", UiLoader<PlayerCell>::loader());
-     }),
-     true);
-}  // namespace
+UI_REGISTER_GAME_LOADER(PlayerCell, "PlayerCell")

@@ -5,16 +5,11 @@
 #include "Scene/SceneFactory.h"
 #include "Scene/UiFactory.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 
 using namespace frond;
 
-namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("CommonDialog", UiLoader<CommonDialog>::loader());
-                                                  }),
-                                                  true);
-}  // namespace
+UI_REGISTER_GAME_LOADER(CommonDialog, "CommonDialog")
 
 namespace {
 constexpr const char* kEntryTimeline = "TlDialogIn";
@@ -31,12 +26,10 @@ bool CommonDialog::init() { return UiDialog::init(); }
 
 void CommonDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void CommonDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler CommonDialog::onResolveControlSelector(Ref*, const char*) { return nullptr; }

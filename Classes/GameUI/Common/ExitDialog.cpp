@@ -10,17 +10,12 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
 
-namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("EndGameConfirmDialog", UiLoader<ExitDialog>::loader());
-                                                  }),
-                                                  true);
-}  // namespace
+UI_REGISTER_GAME_LOADER(ExitDialog, "EndGameConfirmDialog")
 
 namespace {
 constexpr const char* kEntryTimeline = "TlEndConfirmIn";
@@ -37,12 +32,10 @@ bool ExitDialog::init() { return UiDialog::init(); }
 
 void ExitDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void ExitDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler ExitDialog::onResolveControlSelector(Ref* target, const char* selectorName) {

@@ -2,20 +2,16 @@
 
 #include "Scene/SceneFactory.h"
 #include "Scene/UiFactory.h"
+#include "Service/MatchNotifications.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Random.h"
 #include "engine/events/Event.h"
 #include "engine/events/NotificationCenter.h"
 
 using namespace frond;
 
-namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("OnlineMultiWaitingDialog", UiLoader<WaitDialog>::loader());
-                                                  }),
-                                                  true);
-}  // namespace
+UI_REGISTER_GAME_LOADER(WaitDialog, "OnlineMultiWaitingDialog")
 
 namespace {
 constexpr float kShortestWait = 2.0f;
@@ -45,7 +41,7 @@ void WaitDialog::onNodeLoaded(Node*, NodeLoader*) {}
 
 void WaitDialog::remove(float) {
     int seat = kFirstSeat;  // observers read it during the post
-    EventCustom* event = EventCustom::create("throw_enable", &seat);
-    NotificationCenter::getInstance()->postNotification("throw_enable", event);
+    EventCustom* event = EventCustom::create(notice::kThrowEnable, &seat);
+    NotificationCenter::getInstance()->postNotification(notice::kThrowEnable, event);
     removeFromParent();
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Data/CountryInfo.h"
+#include "Data/ProfileDao.h"
 #include "Data/UserDao.h"
 #include "GameUI/LoginLayer/CountryCell.h"
 #include "GameUI/LoginLayer/HeadCell.h"
@@ -13,31 +14,28 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlSlider.h"
 #include "engine/ui/ScrollView.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(GuestDialog, "LoginProfileDialog")
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("LoginProfileDialog", UiLoader<GuestDialog>::loader());
-                                                  }),
-                                                  true);
 
 constexpr const char* kFont = "Fonts/Dirty Headline.ttf";
 constexpr float kNameFontSize = 30;
 constexpr const char* kPlaceholder = "Enter Name Here";
 constexpr const char* kNameHintName = "nameHintLabel";
-const Color3B kNameColor(74, 52, 38);
-const Color3B kPlaceholderColor(184, 160, 130);
+const Color3B kNameColor{74, 52, 38};
+const Color3B kPlaceholderColor{184, 160, 130};
 }  // namespace
 
 GuestDialog* GuestDialog::createInstance() {
@@ -59,12 +57,10 @@ bool GuestDialog::init() { return UiDialog::init(); }
 
 void GuestDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void GuestDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler GuestDialog::onResolveControlSelector(Ref* target, const char* selectorName) {
@@ -206,12 +202,12 @@ void GuestDialog::createNation() {
 }
 
 void GuestDialog::initUserData() {
-    UserDefault* store = UserDefault::getInstance();
-    const std::string head = store->getStringForKey("head");
+    ProfileDao* profile = ProfileDao::getInstance();
+    const std::string head = profile->getHead();
     if (!head.empty() && playerHeadChosenSprite) playerHeadChosenSprite->setSpriteFrame(head);
-    const std::string name = store->getStringForKey("name");
+    const std::string name = profile->getName();
     if (!name.empty() && nameEditBox) nameEditBox->setText(name);
-    const int nationId = store->getIntegerForKey("nationId");
+    const int nationId = profile->getNationId();
     if (nationId > 0 && countryCell) {
         if (CountryInfo* info = UserDao::getInstance()->getCountryInfoById(nationId)) countryCell->initWithData(info);
     }
@@ -232,9 +228,7 @@ void GuestDialog::selectHead(HeadCell* cell) {
     selectedHeadCell = cell;
     // Disabled: the same avatar cannot be chosen twice in a row (its disabled look is "chosen").
     cell->setClickEnable(false);
-    UserDefault* store = UserDefault::getInstance();
-    store->setStringForKey("head", cell->getFileName());
-    store->flush();
+    ProfileDao::getInstance()->setHead(cell->getFileName());
 }
 
 void GuestDialog::selectNation(CountryCell* cell) {
@@ -242,9 +236,7 @@ void GuestDialog::selectNation(CountryCell* cell) {
     CountryInfo* info = cell->getCountryInfo();
     if (countryCell) countryCell->initWithData(info);
     onShowNationList(nullptr, ControlEvent::TouchUpInside);
-    UserDefault* store = UserDefault::getInstance();
-    store->setIntegerForKey("nationId", info->getId());
-    store->flush();
+    ProfileDao::getInstance()->setNationId(info->getId());
 }
 
 // The list's panel ("nationListBg") when the layout has one, else the list area.
@@ -280,9 +272,7 @@ void GuestDialog::onLoginWithFacebook(Ref*, ControlEvent) {}
 
 void GuestDialog::onContinue(Ref*, ControlEvent) {
     if (isClick()) return;
-    UserDefault* store = UserDefault::getInstance();
-    store->setIntegerForKey("createGuest", 1);
-    store->flush();
+    ProfileDao::getInstance()->setGuestCreated();
     if (isChangeScene) {
         // The loader logs a menu that cannot be built; the dialog then stays usable.
         if (MainLayer* menu = MainLayer::createInstance()) {
@@ -308,19 +298,13 @@ void GuestDialog::showNameHint(const char* text) {
 
 void GuestDialog::editBoxEditingDidBegin(EditBox*) { showNameHint(nullptr); }
 
+// The name is stored as typed, within its limits: characters that could hide or
+// disguise text are removed, and the box shows what was stored.
 void GuestDialog::editBoxEditingDidEnd(EditBox* editBox) {
     if (!editBox) return;
-    UserDefault* store = UserDefault::getInstance();
-    const std::string text = editBox->getText();
-    if (!text.empty() && !UiService::checkWord(text)) {
-        // Refused: the stored name stays, and the box shows it again.
-        showNameHint(text.find_first_of(" \r\n") != std::string::npos ? kNameHasSpace : kNameRefused);
-        editBox->setText(store->getStringForKey("name"));
-        return;
-    }
     showNameHint(nullptr);
-    store->setStringForKey("name", text);
-    store->flush();
+    const std::string stored = ProfileDao::getInstance()->setName(editBox->getText());
+    if (stored != editBox->getText()) editBox->setText(stored);
 }
 
 // ============================================================================

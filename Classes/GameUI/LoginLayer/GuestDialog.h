@@ -6,8 +6,8 @@
 // stores "createGuest" = 1 and, opened from the login screen, goes on to a new
 // main menu; opened from the main menu (setIsChangeScene(false)) it only
 // closes, and the menu's close call-back refreshes the profile it shows.
-// A name the word check refuses (a space or a listed word) is not stored: the
-// box goes back to the stored name and "nameHintLabel" says why.
+// The name is stored as typed within its limits (GuestProfile::storeName): at
+// most 8 characters, none of them hiding or disguising text.
 //
 // Built from "LoginProfileDialog.ccbi" (custom class "LoginProfileDialog"),
 // with the chosen nation as a nested "LoginCountryCell" ("countryCCB"). Locked
@@ -49,9 +49,6 @@ public:
     static constexpr float kNationRowWidth = 300;
     static constexpr float kNationRowHeight = 100;
     static constexpr int kNationCellTag = 1;
-    // Texts of "nameHintLabel" when a typed name is refused.
-    static constexpr const char* kNameHasSpace = "No spaces, please";
-    static constexpr const char* kNameRefused = "Please choose another name";
 
     FROND_CREATE_FUNC(GuestDialog)
     // Loads "LoginProfileDialog.ccbi"; null (logged by the loader) when it cannot be read.

@@ -6,18 +6,13 @@
 #include "Scene/UiFactory.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
 
-namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("LoginHeadCell", UiLoader<HeadCell>::loader());
-                                                  }),
-                                                  true);
-}  // namespace
+UI_REGISTER_GAME_LOADER(HeadCell, "LoginHeadCell")
 
 HeadCell* HeadCell::createInstance(int avatarNumber) {
     auto* cell = dynamic_cast<HeadCell*>(

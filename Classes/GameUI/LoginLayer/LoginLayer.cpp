@@ -10,17 +10,12 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/nodes/Sprite.h"
 
 using namespace frond;
 
-namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("LoginLayer", UiLoader<LoginLayer>::loader());
-                                                  }),
-                                                  true);
-}  // namespace
+UI_REGISTER_GAME_LOADER(LoginLayer, "LoginLayer")
 
 LoginLayer* LoginLayer::createInstance() {
     return dynamic_cast<LoginLayer*>(SceneFactory::getLayer("LoginLayer.ccbi", "LoginLayer", UiLoader<LoginLayer>::loader()));
@@ -30,12 +25,10 @@ bool LoginLayer::init() { return UiLayer::init(); }
 
 void LoginLayer::onEnter() {
     UiLayer::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void LoginLayer::onExit() {
     UiLayer::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler LoginLayer::onResolveControlSelector(Ref* target, const char* selectorName) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Data/CountryInfo.h"
+#include "Data/ProfileDao.h"
 #include "Data/UserDao.h"
 #include "GameUI/BaseLayer/GameLayer.h"
 #include "GameUI/LoginLayer/GuestDialog.h"
@@ -26,24 +27,20 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
 
-namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("MainLayer", UiLoader<MainLayer>::loader());
-                                                  }),
-                                                  true);
+UI_REGISTER_GAME_LOADER(MainLayer, "MainLayer")
 
-constexpr const char* kModeKey = "mode";
+namespace {
+
 constexpr int kIconTag = 1;
 constexpr float kClickDelay = 0.1f;
 
@@ -139,13 +136,11 @@ void MainLayer::onNodeLoaded(Node*, NodeLoader*) {
 void MainLayer::onEnter() {
     UiLayer::onEnter();
     playTimeLine(gameType == EM_GAME_TYPE_SNAKE ? EM_MAINLAYER_TIMELINE_SNAKE_IN : EM_MAINLAYER_TIMELINE_LUDO_IN);
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
     observeSetupNotifications(true);
 }
 
 void MainLayer::onExit() {
     UiLayer::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
     observeSetupNotifications(false);
 }
 
@@ -192,9 +187,7 @@ void MainLayer::changeMode(EM_GAME_TYPE type) {
     setIsClick(true);
     if (manager) manager->runAnimationsForSequenceNamed(type == EM_GAME_TYPE_LUDO ? kSnakeOut : kLudoOut);
     gameType = type;
-    UserDefault* store = UserDefault::getInstance();
-    store->setIntegerForKey(kModeKey, type);
-    store->flush();
+    ProfileDao::getInstance()->setShownGame(type);
 }
 
 void MainLayer::onToLudo(Ref*, ControlEvent) {
@@ -212,18 +205,18 @@ void MainLayer::onToSnake(Ref*, ControlEvent) {
 // ============================================================================
 
 void MainLayer::initUserData() {
-    UserDefault* store = UserDefault::getInstance();
-    const int mode = store->getIntegerForKey(kModeKey);
+    ProfileDao* profile = ProfileDao::getInstance();
+    const int mode = profile->getShownGame();
     if (mode != 0 && mode != EM_GAME_TYPE_LUDO && mode != EM_GAME_TYPE_SNAKE) {
         log::error("MainLayer: stored mode %d is no game; showing Ludo", mode);
     }
     gameType = mode == EM_GAME_TYPE_SNAKE ? EM_GAME_TYPE_SNAKE : EM_GAME_TYPE_LUDO;
     flushUserGold(nullptr);
-    const std::string head = store->getStringForKey("head");
+    const std::string head = profile->getHead();
     if (!head.empty() && playerHeadSprite) playerHeadSprite->setSpriteFrame(head);
-    const std::string name = store->getStringForKey("name");
+    const std::string name = profile->getName();
     if (!name.empty() && playerNameLabel) playerNameLabel->setString(name);
-    const int nationId = store->getIntegerForKey("nationId");
+    const int nationId = profile->getNationId();
     if (nationId > 0 && playerNationIconSprite) {
         if (CountryInfo* nation = UserDao::getInstance()->getCountryInfoById(nationId)) {
             char frame[40];

@@ -4,21 +4,21 @@
 
 #include "Scene/SceneFactory.h"
 #include "Scene/UiFactory.h"
+#include "Service/ComputerLevel.h"
 #include "Service/SoundService.h"
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(SettingDialog, "SettingDialog")
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("SettingDialog", UiLoader<SettingDialog>::loader());
-                                                  }),
-                                                  true);
 constexpr int kIconTag = 1;
 }  // namespace
 
@@ -31,12 +31,10 @@ bool SettingDialog::init() { return UiDialog::init(); }
 
 void SettingDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void SettingDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler SettingDialog::onResolveControlSelector(Ref* target, const char* selectorName) {
@@ -45,6 +43,7 @@ ControlHandler SettingDialog::onResolveControlSelector(Ref* target, const char* 
     UI_BIND_HANDLER("onMusic", onMusic);
     UI_BIND_HANDLER("onSound", onSound);
     UI_BIND_HANDLER("onGameRules", onGameRules);
+    UI_BIND_HANDLER("onLevel", onLevel);
     return nullptr;
 }
 
@@ -64,6 +63,22 @@ void SettingDialog::onNodeLoaded(Node*, NodeLoader*) {
     SoundService* sound = SoundService::getInstance();
     if (musicOffIconSprite) musicOffIconSprite->setVisible(!sound->getIsMuteOpen());
     if (soundOffIconSprite) soundOffIconSprite->setVisible(!sound->getIsEffectMuteOpen());
+    showLevel(computer_level::load());
+}
+
+void SettingDialog::showLevel(ComputerLevel level) {
+    if (auto* label = dynamic_cast<Label*>(findDescendantByName("levelLabel"))) {
+        std::string text = computer_level::name(level);
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        label->setString(text);
+    }
+}
+
+void SettingDialog::onLevel(Ref*, ControlEvent) {
+    if (isClick()) return;
+    const ComputerLevel level = computer_level::next(computer_level::load());
+    computer_level::store(level);
+    showLevel(level);
 }
 
 void SettingDialog::completedAnimationSequenceNamed(const char* name) {

@@ -12,6 +12,7 @@
 //
 // The menu nests "SettingDialog.ccbi" (custom class "SettingDialog") in its layout.
 
+#include "Service/ComputerLevel.h"
 #include "UiBase/UiDialog.h"
 #include "engine/layout/LayoutInterfaces.h"
 
@@ -52,6 +53,8 @@ public:
     void onMusic(frond::Ref* sender, frond::ControlEvent event);
     void onSound(frond::Ref* sender, frond::ControlEvent event);
     void onGameRules(frond::Ref* sender, frond::ControlEvent event);
+    // The computer's level: easy -> normal -> hard -> easy, stored at once ("computerLevel").
+    void onLevel(frond::Ref* sender, frond::ControlEvent event);
 
     bool getIsOpen() const { return isOpen; }
     frond::Sprite* getMusicOffIconSprite() const { return musicOffIconSprite; }
@@ -65,4 +68,5 @@ private:
     frond::Sprite* musicOffIconSprite = nullptr;  // visible while music is off
     frond::Sprite* soundOffIconSprite = nullptr;  // visible while effects are off
     frond::ControlButton* gameRulesControl = nullptr;
+    void showLevel(ComputerLevel level);
 };

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Data/ProfileDao.h"
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
 #include "GameUI/Common/MainMenuReturn.h"
+#include "Rules/Prize.h"
 #include "Scene/SceneFactory.h"
 #include "Scene/SceneManager.h"
 #include "Scene/UiFactory.h"
@@ -16,24 +18,20 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/Armature.h"
 #include "engine/nodes/ArmatureDataManager.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(WinAndLoseDialog, "WinAndLoseDialog")
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("WinAndLoseDialog",
-                                                                                 UiLoader<WinAndLoseDialog>::loader());
-                                                  }),
-                                                  true);
 
 constexpr const char* kModule = "Classes/GameUI/Main/WinAndLoseDialog";  // names the source in log lines
 constexpr const char* kWinIn = "TlWinIn";
@@ -61,12 +59,14 @@ WinAndLoseDialog* WinAndLoseDialog::createInstance() {
 void WinAndLoseDialog::installAsResultDialog() {
     ResultDialogHooks hooks;
     hooks.open = [](const MatchOutcome& outcome) {
+        // Booked before anything loads: a result layout that fails must not lose a win.
+        const Booking booking = bookResult(outcome.won, outcome.notLocal, outcome.room, outcome.place);
         WinAndLoseDialog* dialog = createInstance();
         if (!dialog) {
-            log::error("%s: the result dialog could not be loaded; the result is not shown", kModule);
+            log::error("%s: the result dialog could not be loaded; the result is booked but not shown", kModule);
             return;
         }
-        dialog->showDialog(outcome.won, outcome.notLocal, outcome.room, outcome.place);
+        dialog->showBookedResult(outcome.won, outcome.notLocal, outcome.room, outcome.place, booking);
         if (outcome.hidden) dialog->hide();
         SceneManager::getInstance()->addNodeToScene("WinAndLoseDialog", dialog);
     };
@@ -91,7 +91,6 @@ bool WinAndLoseDialog::init() { return UiDialog::init(); }
 
 void WinAndLoseDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
     if (fanfarePending_ && isVisible()) {
         fanfarePending_ = false;
         SoundService::getInstance()->playEffect(kVictoryEffect, false);
@@ -100,7 +99,6 @@ void WinAndLoseDialog::onEnter() {
 
 void WinAndLoseDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 // ---- Layout ------------------------------------------------------------------------
@@ -158,49 +156,71 @@ void WinAndLoseDialog::setNumber(Label* label, int value) {
 
 // ---- The result --------------------------------------------------------------------
 
+WinAndLoseDialog::Booking WinAndLoseDialog::bookResult(bool won, bool notLocal, RoomInfo* room, int place) {
+    UserDao* user = UserDao::getInstance();
+    ProfileDao* profile = ProfileDao::getInstance();
+    Booking booking;
+    if (!won) {
+        booking.wins = profile->getWinNum();
+        booking.losses = user->bookLoss();
+        return booking;
+    }
+    std::optional<int> prize;
+    if (room) {
+        prize = rules::prizeFor(EM_GAME_MODE_ONLINE_MULTI, place, room->getAdd());
+    } else if (notLocal) {
+        prize = rules::prizeFor(EM_GAME_MODE_VS_AI, place, std::nullopt);
+    }
+    booking.prize = prize.value_or(0);
+    booking.wins = user->bookWin(prize);
+    booking.losses = profile->getLoseNum();
+    return booking;
+}
+
 void WinAndLoseDialog::showDialog(bool won, bool notLocal, RoomInfo* room, int place) {
+    if (recorded_) {
+        log::error("%s: showDialog called again; the result was already recorded", kModule);
+        return;
+    }
+    showBookedResult(won, notLocal, room, place, bookResult(won, notLocal, room, place));
+}
+
+void WinAndLoseDialog::showBookedResult(bool won, bool notLocal, RoomInfo* room, int place, const Booking& booking) {
     if (recorded_) {
         log::error("%s: showDialog called again; the result was already recorded", kModule);
         return;
     }
     recorded_ = true;
     if (won) {
-        showWin(notLocal, room, place);
+        showWin(notLocal, room, place, booking);
     } else {
-        showLoss();
+        showLoss(booking);
     }
 }
 
-void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place) {
+void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place, const Booking& booking) {
     playTimeline(kWinIn);
     JniService::getInstance()->onEventOneByOne(6000, "win", "1", "", "");
     for (ParticleSystem* system : particles) UiService::resetParticles(system);
-    const int wins = UserDao::getInstance()->win(1);
-    const int losses = UserDefault::getInstance()->getIntegerForKey(kLoseNumKey);
-    setNumber(winCountLabel, wins);
-    setNumber(loseCountLabel, losses);
+    setNumber(winCountLabel, booking.wins);
+    setNumber(loseCountLabel, booking.losses);
 
     SoundService* sound = SoundService::getInstance();
     if (room) {
-        int prize = 0;
         if (place == 1) {
-            prize = room->getAdd();
             // The fanfare waits until the dialog is on screen: a first place of four
             // players stays hidden until the second player finishes (show()).
             fanfarePending_ = true;
         } else if (place == 2) {
             sound->playEffect(kVictoryEffect, false);
-            prize = room->getAdd() / 3;
         }
         if (winTitleLabel && room->getPlayerCount() == 4) winTitleLabel->setString(place == 2 ? "2ND PLACE!" : "1ST PLACE!");
-        setNumber(coinLabel, prize);
-        UserDao::getInstance()->addUerGold(prize);
-        JniService::getInstance()->onEventDiamondByOther(4, prize);
+        setNumber(coinLabel, booking.prize);
+        JniService::getInstance()->onEventDiamondByOther(4, booking.prize);
     } else if (notLocal) {
         sound->playEffect(kVictoryEffect, false);
-        setNumber(coinLabel, kComputerPrize);
-        UserDao::getInstance()->addUerGold(kComputerPrize);
-        JniService::getInstance()->onEventDiamondByOther(4, kComputerPrize);
+        setNumber(coinLabel, booking.prize);
+        JniService::getInstance()->onEventDiamondByOther(4, booking.prize);
     } else {
         sound->playEffect(kVictoryEffect, false);
         playTimeline(kWinNativeIn);
@@ -211,18 +231,13 @@ void WinAndLoseDialog::showWin(bool notLocal, RoomInfo* room, int place) {
     startFireworks();
 }
 
-void WinAndLoseDialog::showLoss() {
+void WinAndLoseDialog::showLoss(const Booking& booking) {
     playTimeline(kLoseIn);
     SoundService::getInstance()->playEffect(kFailureEffect, false);
     JniService::getInstance()->onEventOneByOne(6001, "lose", "1", "", "");
-    UserDefault* store = UserDefault::getInstance();
-    const int wins = store->getIntegerForKey(UserDao::kWinNumKey);
-    const int losses = store->getIntegerForKey(kLoseNumKey) + 1;
     setNumber(coinLabel, 0);
-    setNumber(winCountLabel, wins);
-    setNumber(loseCountLabel, losses);
-    store->setIntegerForKey(kLoseNumKey, losses);
-    store->flush();
+    setNumber(winCountLabel, booking.wins);
+    setNumber(loseCountLabel, booking.losses);
 }
 
 void WinAndLoseDialog::show() {
@@ -298,11 +313,11 @@ void WinAndLoseDialog::onBackToMenu(Ref*, ControlEvent) {
     if (isClick()) return;
     setIsClick(true);
     stopFireworks();
-    Layer* mainMenu = MainMenuReturn::createMainMenu();
-    // The new scene is requested before the match is cleared: clearing drops the
-    // match's hold on the game screen, which must still be the running scene then.
-    SceneManager::getInstance()->replaceScene(mainMenu);
+    // The match is cleared first; the game screen stays alive in the running scene
+    // until the new scene takes over at the next frame.
     GameService::getInstance()->clear();
+    Layer* mainMenu = MainMenuReturn::createMainMenu();
+    SceneManager::getInstance()->replaceScene(mainMenu);
     // Nothing to return to (logged): the match is over all the same; the dialog goes.
     if (!mainMenu) removeFromParent();
 }

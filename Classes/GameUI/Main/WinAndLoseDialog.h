@@ -1,8 +1,7 @@
 #pragma once
 // WinAndLoseDialog: the end of every match. It shows whether the player won or
 // lost, the player's total wins and losses and the gold won; it records the
-// result in the profile (wins through UserDao::win, losses under "loseNum"),
-// pays the prize (500 against the computer, the room's prize online, a third of
+// result in the profile (UserDao::bookWin, UserDao::bookLoss) and pays the prize (500 against the computer, the room's prize online, a third of
 // it for second place, nothing in a local match), reports it to analytics, and
 // on a win runs a firework show (armature "shengli", a step every 1.0 s) until
 // the player goes back to the main menu, which also clears the match.
@@ -14,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Data/UserDao.h"
+#include "Rules/Prize.h"
 #include "UiBase/UiDialog.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -35,8 +36,8 @@ class WinAndLoseDialog : public UiDialog,
 public:
     static constexpr const char* kLayoutFile = "WinAndLoseDialog.ccbi";
     static constexpr const char* kArmatureFile = "armature/shengli.ExportJson";
-    static constexpr const char* kLoseNumKey = "loseNum";
-    static constexpr int kComputerPrize = 500;
+    static constexpr const char* kLoseNumKey = UserDao::kLoseNumKey;
+    static constexpr int kComputerPrize = rules::kComputerPrize;
     static constexpr float kFireworkInterval = 1.0f;
     static constexpr int kParticleCount = 4;
 
@@ -51,10 +52,22 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // Fills and starts the dialog, and records and pays the result (once per dialog).
+    // What a result changed in the profile, for the dialog to show.
+    struct Booking {
+        int wins = 0;
+        int losses = 0;
+        int prize = 0;  // gold won in this match
+    };
+    // Records and pays a result in the profile (the win with its prize in one
+    // transaction, or the loss). The match's end does this before the dialog loads, so
+    // a dialog that cannot be shown loses nothing.
     // `notLocal`: against the computer or online; `room`: the online room or null;
     // `place`: 1 or 2 for an online win (0 for a four-player online loss).
+    static Booking bookResult(bool won, bool notLocal, RoomInfo* room, int place);
+    // Fills and starts the dialog, and records and pays the result (once per dialog).
     void showDialog(bool won, bool notLocal, RoomInfo* room, int place);
+    // Fills and starts the dialog for a result already booked.
+    void showBookedResult(bool won, bool notLocal, RoomInfo* room, int place, const Booking& booking);
     // Shows a dialog that was filled and then hidden, and starts its win presentation.
     void show();
     // Stops the fireworks and hides the dialog.
@@ -81,8 +94,8 @@ protected:
     WinAndLoseDialog();  // out of line: the firework lists hold a type only declared here
 
 private:
-    void showWin(bool notLocal, RoomInfo* room, int place);
-    void showLoss();
+    void showWin(bool notLocal, RoomInfo* room, int place, const Booking& booking);
+    void showLoss(const Booking& booking);
     void startFireworks();
     void stopFireworks();
     void playTimeline(const char* name);

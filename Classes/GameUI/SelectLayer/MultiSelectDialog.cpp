@@ -9,24 +9,21 @@
 #include "Scene/UiFactory.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(MultiSelectDialog, MultiSelectDialog::kClassName)
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader(MultiSelectDialog::kClassName,
-                                                                                 UiLoader<MultiSelectDialog>::loader());
-                                                  }),
-                                                  true);
 
 constexpr const char* kFont = "Fonts/Dirty Headline.ttf";
 constexpr const char* kBoxBackground = "AllPurpose_Blank.png";
-const Color3B kNameColor(84, 54, 32);
-const Color3B kPlaceholderColor(190, 168, 146);
+const Color3B kNameColor{84, 54, 32};
+const Color3B kPlaceholderColor{190, 168, 146};
 const std::vector<int> kSeating1Colors{0, 1, 2, 3};  // seats 1 and 3: colours 0 and 2
 const std::vector<int> kSeating2Colors{1, 2, 3, 0};  // seats 1 and 3: colours 1 and 3
 
@@ -62,12 +59,10 @@ bool MultiSelectDialog::init() { return UiDialog::init(); }
 
 void MultiSelectDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void MultiSelectDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler MultiSelectDialog::onResolveControlSelector(Ref* target, const char* selectorName) {

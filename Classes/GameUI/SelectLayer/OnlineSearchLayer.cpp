@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Data/CountryInfo.h"
+#include "Data/ProfileDao.h"
 #include "Data/RobotInfo.h"
 #include "Data/RoomInfo.h"
 #include "Data/UserDao.h"
@@ -21,22 +22,18 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/storage/UserDefault.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(OnlineSearchLayer, OnlineSearchLayer::kClassName)
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader(OnlineSearchLayer::kClassName,
-                                                                                 UiLoader<OnlineSearchLayer>::loader());
-                                                  }),
-                                                  true);
 
 constexpr const char* kCountdownKey = "timer";
 constexpr const char* kRollKey = "headScroll";
@@ -73,12 +70,10 @@ bool OnlineSearchLayer::init() { return UiLayer::init(); }
 
 void OnlineSearchLayer::onEnter() {
     UiLayer::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void OnlineSearchLayer::onExit() {
     UiLayer::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler OnlineSearchLayer::onResolveControlSelector(Ref*, const char*) { return nullptr; }
@@ -173,14 +168,14 @@ void OnlineSearchLayer::showCountdown(int seconds) {
 }
 
 void OnlineSearchLayer::initUserData() {
-    UserDefault* store = UserDefault::getInstance();
-    if (const std::string head = store->getStringForKey("head"); !head.empty() && playerHeadSprite) {
+    ProfileDao* profile = ProfileDao::getInstance();
+    if (const std::string head = profile->getHead(); !head.empty() && playerHeadSprite) {
         playerHeadSprite->setSpriteFrame(head);
     }
-    if (const std::string name = store->getStringForKey("name"); !name.empty() && playerNameLabel) {
+    if (const std::string name = profile->getName(); !name.empty() && playerNameLabel) {
         playerNameLabel->setString(name);
     }
-    if (const int nationId = store->getIntegerForKey("nationId"); nationId > 0) {
+    if (const int nationId = profile->getNationId(); nationId > 0) {
         if (CountryInfo* nation = UserDao::getInstance()->getCountryInfoById(nationId)) {
             playerFlag = nation->getCountryId();
             if (playerFlagSprite) playerFlagSprite->setSpriteFrame(flagFrame(playerFlag));

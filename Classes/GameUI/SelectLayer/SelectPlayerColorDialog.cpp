@@ -8,18 +8,15 @@
 #include "Scene/UiFactory.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(SelectPlayerColorDialog, SelectPlayerColorDialog::kClassName)
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader(SelectPlayerColorDialog::kClassName,
-                                                                                 UiLoader<SelectPlayerColorDialog>::loader());
-                                                  }),
-                                                  true);
 
 constexpr const char* kHumanName = "YOU";
 constexpr const char* kComputerName = "COMPUTER";  // the one opponent of a two-player match
@@ -40,12 +37,10 @@ bool SelectPlayerColorDialog::init() { return UiDialog::init(); }
 
 void SelectPlayerColorDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void SelectPlayerColorDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler SelectPlayerColorDialog::onResolveControlSelector(Ref* target, const char* selectorName) {

@@ -10,18 +10,15 @@
 #include "Scene/UiFactory.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(SelectPlayerNumDialog, SelectPlayerNumDialog::kClassName)
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader(SelectPlayerNumDialog::kClassName,
-                                                                                 UiLoader<SelectPlayerNumDialog>::loader());
-                                                  }),
-                                                  true);
 
 // With the 3-player choice hidden, the 2 and 4 cards close up to this share of
 // their usual distance from the middle.
@@ -39,12 +36,10 @@ bool SelectPlayerNumDialog::init() { return UiDialog::init(); }
 
 void SelectPlayerNumDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void SelectPlayerNumDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler SelectPlayerNumDialog::onResolveControlSelector(Ref* target, const char* selectorName) {

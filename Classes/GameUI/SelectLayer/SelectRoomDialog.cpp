@@ -13,19 +13,13 @@
 #include "Scene/UiFactory.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 
 using namespace frond;
 
-namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader(SelectRoomDialog::kClassName,
-                                                                                 UiLoader<SelectRoomDialog>::loader());
-                                                  }),
-                                                  true);
-}  // namespace
+UI_REGISTER_GAME_LOADER(SelectRoomDialog, SelectRoomDialog::kClassName)
 
 SelectRoomDialog* SelectRoomDialog::createInstance(int playerCount, int colorIndex, EM_GAME_TYPE type, EM_GAME_MODE mode) {
     auto* dialog = dynamic_cast<SelectRoomDialog*>(
@@ -42,12 +36,10 @@ bool SelectRoomDialog::init() { return UiDialog::init(); }
 
 void SelectRoomDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
 }
 
 void SelectRoomDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
 }
 
 ControlHandler SelectRoomDialog::onResolveControlSelector(Ref* target, const char* selectorName) {

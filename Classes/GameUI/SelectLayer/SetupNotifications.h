@@ -15,11 +15,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Service/MatchNotifications.h"
+
 namespace setup {
 
-inline constexpr const char* kSelectPlayerCount = "select_player_count";
-inline constexpr const char* kCancelSelectColor = "cancle_select_color";
-inline constexpr const char* kGameStart = "game_start";
+inline constexpr const char* kSelectPlayerCount = notice::kSelectPlayerCount;
+inline constexpr const char* kCancelSelectColor = notice::kCancleSelectColor;
+inline constexpr const char* kGameStart = notice::kGameStart;
 inline constexpr const char* kColorDataKey = "colorData";
 inline constexpr const char* kNameDataKey = "nameData";
 

@@ -7,19 +7,16 @@
 #include "Scene/UiFactory.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(BackgoundSkinCell, "ThemePlaygroundCell")
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("ThemePlaygroundCell",
-                                                                                 UiLoader<BackgoundSkinCell>::loader());
-                                                  }),
-                                                  true);
 
 std::string frameName(const char* pattern, int id) {
     char name[64];

@@ -7,6 +7,7 @@
 #include "Scene/UiFactory.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -14,14 +15,7 @@
 
 using namespace frond;
 
-namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("ThemeBallCell",
-                                                                                 UiLoader<BallSkinCell>::loader());
-                                                  }),
-                                                  true);
-}  // namespace
+UI_REGISTER_GAME_LOADER(BallSkinCell, "ThemeBallCell")
 
 BallSkinCell* BallSkinCell::createInstance(BallData* ball) {
     auto* cell =

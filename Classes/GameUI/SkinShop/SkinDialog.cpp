@@ -15,6 +15,7 @@
 #include "Service/UiService.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "UiBase/UiLoaderRegistration.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Label.h"
@@ -23,13 +24,9 @@
 
 using namespace frond;
 
+UI_REGISTER_GAME_LOADER(SkinDialog, "ThemesDialog")
+
 namespace {
-// The asset validator loads every layout with every class of the game.
-[[maybe_unused]] const bool kLoadersRegistered = (UiFactory::addGameLoaderRegistrar([](NodeLoaderLibrary& library) {
-                                                      library.registerNodeLoader("ThemesDialog",
-                                                                                 UiLoader<SkinDialog>::loader());
-                                                  }),
-                                                  true);
 
 constexpr int kPanelTag = 1;
 // The centred page is drawn at 0.9; half a pager-width away or more, at 0.5.
@@ -54,7 +51,6 @@ bool SkinDialog::init() { return UiDialog::init(); }
 
 void SkinDialog::onEnter() {
     UiDialog::onEnter();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(this);
     createView();
     checkBackgroundBtn();
     checkBallBtn();
@@ -64,7 +60,6 @@ void SkinDialog::onEnter() {
 
 void SkinDialog::onExit() {
     UiDialog::onExit();
-    if (TimelineManager* manager = getAnimationManager()) manager->setDelegate(nullptr);
     NotificationCenter::getInstance()->removeObserver(this, UserDao::kFlushGoldNotification);
 }
 

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <thread>
@@ -17,11 +16,16 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/desktop/AssetFolder.h"
 #include "engine/platform/desktop/DesktopInput.h"
+#include "engine/platform/desktop/FramePacer.h"
+#include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/script/ScriptSession.h"
 #include "engine/platform/script/SceneScreenshot.h"
 #include "engine/render/View.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/RedrawFlag.h"
 #include "engine/storage/FileUtils.h"
 
 namespace frond {
@@ -30,10 +34,8 @@ namespace {
 
 struct DesktopState {
     desktop::DesktopOptions options;
-    SDL_Window* window = nullptr;
     std::unique_ptr<View> view;
-    std::unique_ptr<SdlRenderer> renderer;
-    float windowToPhone = 1;  // phone pixels per window pixel at start-up
+    desktop::DesktopWindow win;
     bool quit = false;
     int exitCode = 0;
     bool minimized = false;
@@ -45,86 +47,9 @@ DesktopState& state() {
     return s;
 }
 
-std::string findAssetDir(const desktop::DesktopOptions& options, const char* defaultAssetDir, const char* argv0) {
-    namespace fs = std::filesystem;
-    if (!options.assetDir.empty()) return options.assetDir;
-    if (const char* env = std::getenv("BRACKENFOLD_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    const fs::path exe = fs::canonical(fs::path(argv0), ec);
-    if (!ec) {
-        for (const fs::path& candidate : {exe.parent_path() / "assets", exe.parent_path() / ".." / "share" / "brackenfold" / "assets"}) {
-            if (fs::is_directory(candidate, ec)) return candidate.string();
-        }
-    }
-    return defaultAssetDir;
-}
-
-std::string findGeneratedDir(const desktop::DesktopOptions& options, const char* defaultGeneratedDir,
-                             const char* argv0) {
-    namespace fs = std::filesystem;
-    if (!options.generatedAssetDir.empty()) return options.generatedAssetDir;
-    if (const char* env = std::getenv("BRACKENFOLD_GENERATED_ASSETS"); env && *env) return env;
-    // Assets named by hand (a test's fixtures) get no generated pictures unless named too.
-    if (!options.assetDir.empty()) return "";
-    if (const char* env = std::getenv("BRACKENFOLD_ASSETS"); env && *env) return "";
-    std::error_code ec;
-    const fs::path exe = fs::canonical(fs::path(argv0), ec);
-    if (!ec) {
-        const fs::path dir = exe.parent_path();
-        for (const fs::path& candidate :
-             {dir / "assets-gen", dir / ".." / "assets-gen", dir / ".." / "share" / "brackenfold" / "assets-gen"}) {
-            if (fs::is_directory(candidate, ec)) return candidate.string();
-        }
-    }
-    if (defaultGeneratedDir && fs::is_directory(defaultGeneratedDir, ec)) return defaultGeneratedDir;
-    return "";
-}
-
-bool createWindow(const std::string& name) {
-    DesktopState& s = state();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log::error("desktop: no display (%s); running headless", SDL_GetError());
-        return false;
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // Fit the phone screen into the desktop, keeping its aspect ratio.
-    SDL_Rect usable{0, 0, s.options.width, s.options.height};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    const float fit = std::min({1.0f, 0.92f * usable.h / s.options.height, 0.95f * usable.w / s.options.width});
-    const int w = std::max(1, static_cast<int>(s.options.width * fit));
-    const int h = std::max(1, static_cast<int>(s.options.height * fit));
-    s.window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!s.window) {
-        log::error("desktop: cannot open a window (%s); running headless", SDL_GetError());
-        return false;
-    }
-    s.renderer.reset(SdlRenderer::createForWindow(s.window, s.view.get()));
-    if (!s.renderer) {
-        SDL_DestroyWindow(s.window);
-        s.window = nullptr;
-        return false;
-    }
-    // Draw in phone pixels; SDL scales to the window and maps mouse positions back.
-    SDL_RenderSetLogicalSize(s.renderer->getSdlRenderer(), s.options.width, s.options.height);
-    s.windowToPhone = static_cast<float>(s.options.width) / static_cast<float>(w);
-    log::info("desktop: window %dx%d showing a %dx%d screen (%s renderer)", w, h, s.options.width, s.options.height,
-              s.renderer->getBackendName());
-    return true;
-}
-
-void onWindowResized(int windowW, int windowH) {
-    DesktopState& s = state();
-    if (!s.view || !s.renderer) return;
-    // Keep the phone-pixels-per-window-pixel ratio: a wider window is a wider phone.
-    const int phoneW = std::max(16, static_cast<int>(windowW * s.windowToPhone));
-    const int phoneH = std::max(16, static_cast<int>(windowH * s.windowToPhone));
-    s.view->setFrameSize(static_cast<float>(phoneW), static_cast<float>(phoneH));
-    SDL_RenderSetLogicalSize(s.renderer->getSdlRenderer(), phoneW, phoneH);
-}
-
 void handleEvent(const SDL_Event& event, desktop::DesktopInput& input) {
     DesktopState& s = state();
+    if (desktop::handleWindowEvent(s.win, event)) return;
     Application* app = Application::getInstance();
     switch (event.type) {
         case SDL_QUIT:
@@ -143,8 +68,9 @@ void handleEvent(const SDL_Event& event, desktop::DesktopInput& input) {
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && s.minimized) {
                 s.minimized = false;
                 if (app) app->applicationWillEnterForeground();
-            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                onWindowResized(event.window.data1, event.window.data2);
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                RedrawFlag::raise();  // the window system lost or rescaled what was shown
             }
             break;
         default:
@@ -171,6 +97,7 @@ void runLoop() {
     DesktopState& s = state();
     Director* director = Director::getInstance();
     desktop::DesktopInput input;
+    desktop::FramePacer pacer;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!s.quit) {
@@ -185,14 +112,15 @@ void runLoop() {
         const auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        // A debugger pause or a slow frame must not make the game jump ahead.
-        dt = std::min(dt, 0.25f);
+        dt = std::min(dt, pacer.maxFrameDelta());
         director->mainLoop(dt);
         if (s.options.frames > 0 && static_cast<long>(director->getTotalFrames()) >= s.options.frames) s.quit = true;
         if (s.quit) break;
         if (!s.options.fast && s.headless) {
             const auto frameEnd = now + std::chrono::duration<float>(director->getAnimationInterval());
             std::this_thread::sleep_until(frameEnd);
+        } else if (!s.options.fast) {
+            pacer.waitForNextFrame(now);
         }
     }
 }
@@ -205,8 +133,10 @@ View* platform::createView(const std::string& name) {
     if (s.view) return s.view.get();
     s.view = std::make_unique<View>(name, Size(static_cast<float>(s.options.width), static_cast<float>(s.options.height)));
     director->setView(s.view.get());
-    s.headless = s.options.headless || !createWindow(name);
-    director->setRenderer(s.renderer.get());
+    s.headless = s.options.headless || !desktop::openWindow(s.win, name, s.view.get(),
+                                                            FileUtils::getInstance()->getWritablePath(),
+                                                            !s.options.sizeGiven);
+    director->setRenderer(s.win.renderer.get());
     // Headless runs draw only when a screenshot is taken: software drawing is slow.
     director->setDrawEveryFrame(!s.headless);
     return s.view.get();
@@ -221,33 +151,32 @@ bool platform::isHeadless() { return state().headless; }
 
 const desktop::DesktopOptions& desktop::currentOptions() { return state().options; }
 
-int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks, const char* defaultAssetDir,
-                        const char* defaultGeneratedDir) {
+int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks) {
     DesktopState& s = state();
     const std::string error = parseOptions(argc, argv, hooks.options, s.options);
     if (!error.empty()) {
-        std::fprintf(stderr, "brackenfold: %s\n\n%s", error.c_str(), usage(hooks.options).c_str());
-        return 2;
+        std::fprintf(stderr, "brackenfold: %s\nRun 'brackenfold --help' for the options.\n", error.c_str());
+        return desktop::exit_code::kBadCommand;
     }
     if (s.options.help) {
         std::fputs(usage(hooks.options).c_str(), stdout);
         return 0;
     }
+    if (s.options.version) {
+        std::printf("%s\n", desktop::versionText().c_str());
+        return 0;
+    }
+    const desktop::AssetFolderResult assets = desktop::findAssetFolder(s.options.assetDir);
+    if (assets.folder.empty()) {
+        std::fprintf(stderr, "brackenfold: %s\n", assets.error.c_str());
+        return desktop::exit_code::kBadCommand;
+    }
     if (s.options.seed) random::seed(*s.options.seed);
     FileUtils* files = FileUtils::getInstance();
-    {
-        // Absolute, so paths the reader lists (pictures found by file name) resolve again.
-        const std::string assets = findAssetDir(s.options, defaultAssetDir, argc > 0 ? argv[0] : "brackenfold");
-        std::error_code ec;
-        const std::filesystem::path full = std::filesystem::absolute(assets, ec);
-        files->setAssetRoot(ec ? assets : full.string());
-    }
-    const std::string generated = findGeneratedDir(s.options, defaultGeneratedDir, argc > 0 ? argv[0] : "brackenfold");
-    if (!generated.empty()) {
-        std::error_code ec;
-        const std::filesystem::path full = std::filesystem::absolute(generated, ec);
-        files->addSearchPath(ec ? generated : full.string());
-    }
+    files->setAssetRoot(assets.folder);
+    const std::string generated = desktop::findGeneratedFolder(s.options.generatedAssetDir, assets.folder,
+                                                               !s.options.assetDir.empty());
+    if (!generated.empty()) files->addSearchPath(generated);
     if (!s.options.dataDir.empty()) files->setWritablePath(s.options.dataDir);
 
     if (hooks.runTool) {
@@ -263,6 +192,8 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
         std::fprintf(stderr, "brackenfold: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    // Scripted keys take the way typed keys take: SDL's event queue.
+    setUiScriptKeySender(desktop::pushScriptKey);
     Director* director = Director::getInstance();
     director->setClockMode(s.options.fast ? Director::ClockMode::Fast : Director::ClockMode::RealTime);
 
@@ -281,14 +212,19 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
     }
     if (hooks.afterLaunch) hooks.afterLaunch(s.options);
 
+    const auto loopStart = std::chrono::steady_clock::now();
     runLoop();
+    const double loopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
+    log::info("desktop: %llu frames, %llu drawn, in %.2f s", static_cast<unsigned long long>(director->getTotalFrames()),
+              static_cast<unsigned long long>(director->getDrawnFrames()), loopSeconds);
     writeScreenshot();
+    desktop::rememberWindowSize(s.win, files->getWritablePath());
 
     Director::resetInstance();
     AudioEngine::end();
-    s.renderer.reset();
-    if (s.window) SDL_DestroyWindow(s.window);
-    s.window = nullptr;
+    s.win.renderer.reset();
+    if (s.win.window) SDL_DestroyWindow(s.win.window);
+    s.win.window = nullptr;
     SDL_Quit();
     return s.exitCode;
 }

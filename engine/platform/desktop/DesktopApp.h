@@ -25,13 +25,8 @@ struct DesktopAppHooks {
 // Provided by the game.
 DesktopAppHooks applicationDesktopHooks();
 
-// `defaultAssetDir` is used when neither --assets nor $BRACKENFOLD_ASSETS names one.
-// The folder of generated assets (2x pictures, atlases) is searched after the assets:
-// --generated-assets, else $BRACKENFOLD_GENERATED_ASSETS, else (assets not named)
-// "assets-gen" beside or above the program, "../share/brackenfold/assets-gen", or
-// `defaultGeneratedDir`.
-int runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks, const char* defaultAssetDir,
-               const char* defaultGeneratedDir = nullptr);
+// Parses the command line, finds the assets and runs the game; returns the exit code.
+int runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks);
 
 // The options the program was started with.
 const DesktopOptions& currentOptions();

@@ -28,8 +28,29 @@ KeyCode toKeyCode(SDL_Keycode key) {
         case SDLK_DOWN: return KeyCode::Down;
         case SDLK_HOME: return KeyCode::Home;
         case SDLK_END: return KeyCode::End;
+        case SDLK_1:
+        case SDLK_KP_1: return KeyCode::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2: return KeyCode::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3: return KeyCode::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4: return KeyCode::Digit4;
         default: return KeyCode::Unknown;
     }
+}
+
+// Fingers come in window fractions; the phone screen is letterboxed inside the
+// window, so map through the renderer's logical size as SDL does for the mouse.
+Vec2 fingerToPhonePixel(const SDL_TouchFingerEvent& finger, const View& view) {
+    SDL_Window* window = SDL_GetWindowFromID(finger.windowID);
+    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+    if (!renderer) return Vec2(finger.x * view.getFrameSize().width, finger.y * view.getFrameSize().height);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    float x = 0, y = 0;
+    SDL_RenderWindowToLogical(renderer, static_cast<int>(finger.x * w), static_cast<int>(finger.y * h), &x, &y);
+    return Vec2(x, y);
 }
 
 }  // namespace
@@ -71,8 +92,7 @@ void DesktopInput::handle(const SDL_Event& event, const View& view) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const Vec2 pixel(event.tfinger.x * view.getFrameSize().width, event.tfinger.y * view.getFrameSize().height);
-            const Vec2 world = view.pixelToWorld(pixel);
+            const Vec2 world = view.pixelToWorld(fingerToPhonePixel(event.tfinger, view));
             const int id = touchIdFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
             if (id < 0) break;
             if (event.type == SDL_FINGERDOWN) dispatcher->handleTouchBegan(id, world);

@@ -1,30 +1,62 @@
 #include "engine/platform/desktop/DesktopOptions.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
-#include <cstdio>
+#include <memory>
+
+#ifndef FROND_PROGRAM_VERSION
+#define FROND_PROGRAM_VERSION "0"
+#endif
 
 namespace frond::desktop {
 
 namespace {
 
+constexpr const char* kKeys =
+    "Keys:\n"
+    "  Escape, Back           close the topmost dialog; in a match open the exit dialog;\n"
+    "                         on the main menu ask before quitting\n"
+    "  Space, Enter           throw the die when it is the player's turn\n"
+    "  1-4                    move the first to fourth of the offered pawns\n"
+    "  arrow keys, then Enter move the focus ring among the offered pawns, move the one it marks\n"
+    "  F11, Alt+Enter         fullscreen on and off\n";
+
+constexpr const char* kFiles =
+    "Files:\n"
+    "  reads  the assets: --assets, else $BRACKENFOLD_ASSETS, else <program>/../share/brackenfold\n"
+    "         (installed) or <program>/assets (a build tree)\n"
+    "  reads  the --script file (at most 1 MiB)\n"
+    "  writes settings.sqlite (the player's profile) and window.conf (the last window size)\n"
+    "         in --data-dir, default $XDG_DATA_HOME/brackenfold (~/.local/share/brackenfold)\n"
+    "  writes the --screenshot PNG\n";
+
+constexpr const char* kExitCodes =
+    "Exit codes:\n"
+    "  0  the game was closed, or a tool or script finished without a problem\n"
+    "  1  an asset problem (--check-assets), a failed script expectation or wait, a failed\n"
+    "     screenshot, a simulation error, or the program could not start\n"
+    "  2  a bad command line: unknown option, bad or empty value, missing --assets folder,\n"
+    "     unreadable or bad --script\n";
+
 struct EngineOption {
     const char* name;
     const char* valueName;
     const char* help;
+    const char* defaultText;
 };
 
 constexpr EngineOption kEngineOptions[] = {
-    {"size", "WxH", "phone screen in pixels, any aspect ratio (default 720x1280); the window is scaled to fit"},
-    {"headless", "", "run without a window (draws only for --screenshot)"},
-    {"fast", "", "stepped clock, as fast as possible: each frame jumps to the next timer or action end"},
-    {"frames", "N", "exit after N frames"},
-    {"screenshot", "PATH", "write a PNG of the last frame"},
-    {"seed", "N", "seed of the shared random engine"},
-    {"data-dir", "DIR", "folder of the stored settings (default $XDG_DATA_HOME/brackenfold)"},
-    {"assets", "DIR", "folder of the game's assets"},
-    {"generated-assets", "DIR", "folder of the assets the build makes (2x pictures, atlases); default: the build's"},
-    {"script", "FILE", "run a UI script (see docs/ui-script.md); exits non-zero when an expectation fails"},
-    {"help", "", "show this help"},
+    {"size", "WxH", "phone screen in pixels, any aspect ratio; the window keeps its shape", "720x1280"},
+    {"headless", "", "run without a window (draws only for --screenshot)", ""},
+    {"fast", "", "stepped clock, as fast as possible: each frame jumps to the next timer or action end", ""},
+    {"frames", "N", "exit after N frames", "run until closed"},
+    {"screenshot", "PATH", "write a PNG of the last frame at the --size resolution", ""},
+    {"seed", "N", "seed of the shared random engine (0 to 4294967295); replays a match", "from the clock"},
+    {"data-dir", "DIR", "folder of the stored settings", "$XDG_DATA_HOME/brackenfold"},
+    {"assets", "DIR", "folder of the game's assets", "found from the program's place"},
+    {"generated-assets", "DIR", "folder of the assets the build makes (2x pictures, atlases)", "beside the assets or the program"},
+    {"script", "FILE", "run a UI script (see docs/ui-script.md); exits 1 when an expectation fails", ""},
 };
 
 bool parseLong(const std::string& text, long& out) {
@@ -45,86 +77,123 @@ bool parseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
+std::string describe(const std::string& help, const std::string& defaultText) {
+    return defaultText.empty() ? help : help + " (default: " + defaultText + ")";
+}
+
+// One parser for both uses (parse and help), so the help always lists what parses.
+struct Parser {
+    CLI::App app{"Brackenfold: Ludo and Snakes and Ladders for phones held in portrait.", "brackenfold"};
+    std::map<std::string, std::string> values;  // every option's text value by name
+    std::map<std::string, CLI::Option*> given;
+
+    explicit Parser(const std::vector<OptionSpec>& appOptions) {
+        app.set_help_flag("-h,--help", "show this help and exit");
+        app.set_version_flag("--version", versionText(), "print the program's name and version and exit");
+        app.footer(std::string("\n") + kKeys + "\n" + kFiles + "\n" + kExitCodes);
+        app.get_formatter()->column_width(30);
+        for (const EngineOption& option : kEngineOptions) {
+            add(option.name, option.valueName, describe(option.help, option.defaultText));
+        }
+        for (const OptionSpec& option : appOptions) {
+            add(option.name, option.valueName, describe(option.help, option.defaultText));
+        }
+    }
+
+    void add(const std::string& name, const std::string& valueName, const std::string& help) {
+        if (valueName.empty()) {
+            given[name] = app.add_flag("--" + name, help);
+            return;
+        }
+        CLI::Option* option = app.add_option("--" + name, values[name], help);
+        option->type_name(valueName)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        // An empty value is never meant: `--data-dir ""` must not fall back to the player's real folder.
+        option->check(CLI::Validator(
+            [](std::string& text) { return text.empty() ? std::string("the value must not be empty") : std::string(); },
+            "", "not empty"));
+        given[name] = option;
+    }
+
+    bool has(const std::string& name) const {
+        auto it = given.find(name);
+        return it != given.end() && it->second->count() > 0;
+    }
+};
+
+std::string applyEngineOptions(const Parser& parser, DesktopOptions& out) {
+    const auto value = [&parser](const char* name) { return parser.values.at(name); };
+    if (parser.has("size")) {
+        if (!parseSize(value("size"), out.width, out.height)) {
+            return "bad --size (want WxH from 16 to 16384, e.g. 1080x2340): " + value("size");
+        }
+        out.sizeGiven = true;
+    }
+    out.headless = parser.has("headless");
+    out.fast = parser.has("fast");
+    if (parser.has("frames")) {
+        if (!parseLong(value("frames"), out.frames) || out.frames < 1) {
+            return "bad --frames (want a positive number): " + value("frames");
+        }
+    }
+    if (parser.has("screenshot")) out.screenshotPath = value("screenshot");
+    if (parser.has("seed")) {
+        long seed = 0;
+        if (!parseLong(value("seed"), seed) || seed < 0 || seed > 0xFFFFFFFFL) return "bad --seed: " + value("seed");
+        out.seed = static_cast<std::uint32_t>(seed);
+    }
+    if (parser.has("data-dir")) out.dataDir = value("data-dir");
+    if (parser.has("assets")) out.assetDir = value("assets");
+    if (parser.has("generated-assets")) out.generatedAssetDir = value("generated-assets");
+    if (parser.has("script")) out.scriptPath = value("script");
+    return "";
+}
+
 }  // namespace
+
+std::string versionText() { return std::string("brackenfold ") + FROND_PROGRAM_VERSION; }
 
 std::string parseOptions(int argc, const char* const* argv, const std::vector<OptionSpec>& appOptions,
                          DesktopOptions& out) {
+    // CLI11 reads "--name=" as "--name" and would take the next argument as its value.
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg.rfind("--", 0) != 0) return "unexpected argument: " + arg;
-        std::string name = arg.substr(2);
-        std::string inlineValue;
-        bool hasInlineValue = false;
-        if (auto eq = name.find('='); eq != std::string::npos) {
-            inlineValue = name.substr(eq + 1);
-            name = name.substr(0, eq);
-            hasInlineValue = true;
+        const std::string arg = argv[i];
+        if (arg.size() > 3 && arg.rfind("--", 0) == 0 && arg.back() == '=' && arg.find('=') == arg.size() - 1) {
+            return arg.substr(0, arg.size() - 1) + ": the value must not be empty";
         }
-        const EngineOption* engine = nullptr;
-        for (const EngineOption& option : kEngineOptions) {
-            if (name == option.name) engine = &option;
+    }
+    Parser parser(appOptions);
+    try {
+        parser.app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out.help = true;
+        return "";
+    } catch (const CLI::CallForVersion&) {
+        out.version = true;
+        return "";
+    } catch (const CLI::ParseError& error) {
+        return error.what();
+    }
+    if (std::string error = applyEngineOptions(parser, out); !error.empty()) return error;
+    for (const OptionSpec& option : appOptions) {
+        if (!parser.has(option.name)) continue;
+        out.appValues[option.name] = option.valueName.empty() ? "" : parser.values.at(option.name);
+    }
+    for (const OptionSpec& option : appOptions) {
+        if (!parser.has(option.name) || option.needsOneOf.empty()) continue;
+        bool found = false;
+        std::string names;
+        for (const std::string& other : option.needsOneOf) {
+            found = found || parser.has(other);
+            names += (names.empty() ? "--" : " or --") + other;
         }
-        const OptionSpec* app = nullptr;
-        for (const OptionSpec& option : appOptions) {
-            if (name == option.name) app = &option;
-        }
-        if (!engine && !app) return "unknown option: --" + name;
-        const bool takesValue = engine ? engine->valueName[0] != '\0' : !app->valueName.empty();
-        std::string value;
-        if (takesValue) {
-            if (hasInlineValue) {
-                value = inlineValue;
-            } else if (i + 1 < argc) {
-                value = argv[++i];
-            } else {
-                return "option --" + name + " needs a value";
-            }
-        } else if (hasInlineValue) {
-            return "option --" + name + " takes no value";
-        }
-        if (app) {
-            out.appValues[name] = value;
-            continue;
-        }
-        if (name == "size") {
-            if (!parseSize(value, out.width, out.height)) return "bad --size (want WxH, e.g. 1080x2340): " + value;
-        } else if (name == "headless") {
-            out.headless = true;
-        } else if (name == "fast") {
-            out.fast = true;
-        } else if (name == "frames") {
-            if (!parseLong(value, out.frames) || out.frames < 1) return "bad --frames (want a positive number): " + value;
-        } else if (name == "screenshot") {
-            out.screenshotPath = value;
-        } else if (name == "seed") {
-            long seed = 0;
-            if (!parseLong(value, seed) || seed < 0 || seed > 0xFFFFFFFFL) return "bad --seed: " + value;
-            out.seed = static_cast<std::uint32_t>(seed);
-        } else if (name == "data-dir") {
-            out.dataDir = value;
-        } else if (name == "assets") {
-            out.assetDir = value;
-        } else if (name == "generated-assets") {
-            out.generatedAssetDir = value;
-        } else if (name == "script") {
-            out.scriptPath = value;
-        } else if (name == "help") {
-            out.help = true;
-        }
+        if (!found) return "--" + option.name + " needs " + names;
     }
     return "";
 }
 
 std::string usage(const std::vector<OptionSpec>& appOptions) {
-    std::string text = "usage: brackenfold [options]\n\noptions:\n";
-    auto line = [&text](const std::string& name, const std::string& valueName, const std::string& help) {
-        std::string left = "  --" + name + (valueName.empty() ? "" : " " + valueName);
-        if (left.size() < 26) left.resize(26, ' ');
-        text += left + " " + help + "\n";
-    };
-    for (const EngineOption& option : kEngineOptions) line(option.name, option.valueName, option.help);
-    for (const OptionSpec& option : appOptions) line(option.name, option.valueName, option.help);
-    return text;
+    Parser parser(appOptions);
+    return parser.app.help();
 }
 
 }  // namespace frond::desktop

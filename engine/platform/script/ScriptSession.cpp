@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
@@ -17,22 +17,44 @@ std::unique_ptr<UiScriptRunner>& session() {
     static std::unique_ptr<UiScriptRunner> runner;
     return runner;
 }
+UiScriptKeySender& keySender() {
+    static UiScriptKeySender sender;
+    return sender;
+}
 }  // namespace
+
+void setUiScriptKeySender(UiScriptKeySender sender) { keySender() = std::move(sender); }
 
 bool readUiScriptFile(const std::string& path, std::string& text, std::string& error) {
     // A host file named on the command line, not an asset: no search paths.
+    if (path.empty()) {
+        error = "no file named";
+        return false;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "it is a folder";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = std::strerror(errno);
         return false;
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
+    // Read one byte past the limit, so that an endless file (/dev/zero) is refused, not swallowed.
+    std::string contents(kMaxUiScriptBytes + 1, '\0');
+    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
     if (in.bad()) {
         error = "read error";
         return false;
     }
-    text = contents.str();
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got > kMaxUiScriptBytes) {
+        error = "larger than " + std::to_string(kMaxUiScriptBytes / (1024 * 1024)) + " MiB";
+        return false;
+    }
+    contents.resize(got);
+    text = std::move(contents);
     return true;
 }
 
@@ -49,6 +71,7 @@ bool startUiScriptFile(const std::string& path, UiScriptSettings settings) {
         platform::requestQuit(script_exit::kBadScript);
         return false;
     }
+    if (!settings.sendKey) settings.sendKey = keySender();
     session() = std::make_unique<UiScriptRunner>(std::move(parsed.script), std::move(settings));
     session()->attach([](const UiScriptRunner& runner) {
         platform::requestQuit(runner.getStatus() == UiScriptRunner::Status::Passed ? script_exit::kPassed

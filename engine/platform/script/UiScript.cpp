@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/NumberChars.h"
+
 namespace frond {
 
 namespace {
@@ -43,6 +45,7 @@ const std::vector<CommandShape>& commandShapes() {
         {"expect-hidden", ScriptOp::ExpectHidden, {Arg::Target}, false, "expect-hidden TARGET"},
         {"screenshot", ScriptOp::Screenshot, {Arg::Word}, false, "screenshot PATH"},
         {"log", ScriptOp::Log, {Arg::Text}, false, "log \"message\""},
+        {"key", ScriptOp::Key, {Arg::Word}, false, "key NAME"},
     };
     return shapes;
 }
@@ -109,7 +112,7 @@ bool parseNumber(const std::string& text, float& out) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+') ++begin;  // from_chars takes no plus sign
-    auto [ptr, ec] = std::from_chars(begin, end, out);
+    auto [ptr, ec] = charsToNumber(begin, end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
@@ -171,6 +174,13 @@ std::string readArguments(const CommandShape& shape, const std::vector<Token>& t
 
 }  // namespace
 
+bool isScriptKeyName(std::string_view name) {
+    for (const char* known : kScriptKeyNames) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
 const char* scriptOpName(ScriptOp op) {
     for (const CommandShape& shape : commandShapes()) {
         if (shape.op == op) return shape.name;
@@ -213,6 +223,11 @@ ScriptParseResult parseUiScript(std::string_view text, const std::string& source
         command.op = shape->op;
         command.line = lineNumber;
         error = readArguments(*shape, tokens, command);
+        if (error.empty() && command.op == ScriptOp::Key && !isScriptKeyName(command.text)) {
+            std::string names;
+            for (const char* name : kScriptKeyNames) names += (names.empty() ? "" : ", ") + std::string(name);
+            error = "key: unknown key \"" + command.text + "\" (keys: " + names + ")";
+        }
         if (!error.empty()) {
             result.errors.push_back({lineNumber, error});
             continue;

@@ -27,13 +27,14 @@ enum class ScriptOp {
     ExpectHidden,   // expect-hidden TARGET
     Screenshot,     // screenshot PATH
     Log,            // log "message"
+    Key,            // key NAME
 };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Log;
     int line = 0;          // 1-based line in the script file
     std::string target;    // node name or path of names
-    std::string text;      // typed or expected text, timeline name, screenshot path, log message
+    std::string text;      // typed or expected text, timeline name, screenshot path, log message, key name
     float dx = 0, dy = 0;  // drag distance in design units
     float seconds = -1;    // wait length, drag length or time-out; -1: the runner's default
 };
@@ -57,6 +58,11 @@ struct ScriptParseResult {
 // Parses a whole script. Every bad line is reported; the commands of a script
 // with errors must not be run.
 ScriptParseResult parseUiScript(std::string_view text, const std::string& sourceName);
+
+// The keys `key NAME` presses: a press in one frame, the release in the next.
+inline constexpr const char* kScriptKeyNames[] = {"escape", "back", "enter", "space", "1",   "2",  "3",
+                                                  "4",      "left", "right", "up",    "down", "f11", "alt+enter"};
+bool isScriptKeyName(std::string_view name);
 
 // The command word of an op ("wait-timeline").
 const char* scriptOpName(ScriptOp op);

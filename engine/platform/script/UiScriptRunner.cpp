@@ -254,11 +254,40 @@ UiScriptRunner::Progress UiScriptRunner::run(const ScriptCommand& command) {
         case ScriptOp::ExpectVisible: return runExpectVisibility(command, true);
         case ScriptOp::ExpectHidden: return runExpectVisibility(command, false);
         case ScriptOp::Screenshot: return runScreenshot(command);
+        case ScriptOp::Key: return runKey(command);
         case ScriptOp::Log:
             print(log::Level::Info, "script: " + script_.source + ":" + std::to_string(command.line) + ": " + command.text);
             return Progress::Done;
     }
     return Progress::Done;
+}
+
+namespace {
+bool sendKeyToDispatcher(const std::string& name, bool pressed, std::string& error) {
+    static const std::pair<const char*, KeyCode> kKeys[] = {
+        {"escape", KeyCode::Back}, {"back", KeyCode::Back},     {"enter", KeyCode::Enter}, {"space", KeyCode::Space},
+        {"1", KeyCode::Digit1},    {"2", KeyCode::Digit2},      {"3", KeyCode::Digit3},    {"4", KeyCode::Digit4},
+        {"left", KeyCode::Left},   {"right", KeyCode::Right},   {"up", KeyCode::Up},       {"down", KeyCode::Down},
+    };
+    for (const auto& [keyName, code] : kKeys) {
+        if (name == keyName) {
+            Director::getInstance()->getEventDispatcher()->handleKey(code, pressed);
+            return true;
+        }
+    }
+    error = "the key \"" + name + "\" belongs to the desktop program's window";
+    return false;
+}
+}  // namespace
+
+// Pressed in this frame, released in the next, like a finger on a key.
+UiScriptRunner::Progress UiScriptRunner::runKey(const ScriptCommand& command) {
+    const auto& send = settings_.sendKey ? settings_.sendKey : sendKeyToDispatcher;
+    std::string error;
+    if (!send(command.text, !started_, error)) return fail(command, error);
+    if (started_) return Progress::Done;
+    started_ = true;
+    return Progress::Waiting;
 }
 
 // Down in this frame, up in the next, like a finger.

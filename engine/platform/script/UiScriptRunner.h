@@ -36,6 +36,10 @@ struct UiScriptSettings {
     // Types `text` into the edit box `node`. By default: an EditBox takes the
     // keyboard and gets the text through insertText.
     std::function<bool(Node* node, const std::string& text, std::string& error)> typeText;
+    // Presses (`pressed` true) or releases a key named as `key NAME` names it.
+    // By default the key goes straight to the event dispatcher; the desktop
+    // program sends it through its own input, as a keyboard would.
+    std::function<bool(const std::string& key, bool pressed, std::string& error)> sendKey;
     // Where the script's lines go. By default the engine log.
     std::function<void(log::Level level, const std::string& line)> print;
     // Time-out of the waits that give none, in seconds of game time.
@@ -86,6 +90,7 @@ private:
     Progress runExpectText(const ScriptCommand& command);
     Progress runExpectVisibility(const ScriptCommand& command, bool wantVisible);
     Progress runScreenshot(const ScriptCommand& command);
+    Progress runKey(const ScriptCommand& command);
 
     // Looks the target up in the running scene; null after failing the command.
     Node* findTarget(const ScriptCommand& command);

@@ -91,6 +91,7 @@ void SdlRenderer::resizeOffscreen() {
 }
 
 void SdlRenderer::beginFrame() {
+    ++frame_;
     copies_ = geometries_ = 0;
     texturesUsed_.clear();
     clipStack_.clear();
@@ -98,6 +99,8 @@ void SdlRenderer::beginFrame() {
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
 }
+
+void SdlRenderer::releaseUndrawnTextures() { releaseUploadsNotDrawnIn(generation_, frame_); }
 
 void SdlRenderer::endFrame() {
     if (!target_) SDL_RenderPresent(renderer_);
@@ -112,7 +115,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Affi
                               const Rect& destination, const Color4B& color, bool flipX, bool flipY, bool gray,
                               BlendMode blend) {
     if (!texture || color.a == 0) return;
-    SDL_Texture* sdlTexture = texture->impl().textureFor(renderer_, generation_, gray);
+    SDL_Texture* sdlTexture = texture->impl().textureFor(renderer_, generation_, frame_, gray);
     if (!sdlTexture) return;
     noteTexture(sdlTexture);
     SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
@@ -204,7 +207,7 @@ void SdlRenderer::renderSoftwareTriangle(SDL_Texture* texture, const SDL_Vertex&
 void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                                 bool gray, BlendMode blend) {
     if (vertices.empty()) return;
-    SDL_Texture* sdlTexture = texture ? texture->impl().textureFor(renderer_, generation_, gray) : nullptr;
+    SDL_Texture* sdlTexture = texture ? texture->impl().textureFor(renderer_, generation_, frame_, gray) : nullptr;
     if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
     if (sdlTexture) noteTexture(sdlTexture);
     std::vector<SDL_Vertex> sdlVertices;

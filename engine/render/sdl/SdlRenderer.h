@@ -32,6 +32,7 @@ public:
     void pushClipRect(const Rect& worldRect) override;
     void popClipRect() override;
     bool saveScreenshot(const std::string& path) override;
+    void releaseUndrawnTextures() override;
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
     const char* getBackendName() const;
@@ -59,6 +60,7 @@ private:
     SDL_Surface* target_;  // off-screen surface, owned; null for a window
     View* view_;
     std::uint64_t generation_;
+    std::uint64_t frame_ = 0;  // frames begun, for the uploads' last use
     std::vector<SDL_Rect> clipStack_;  // pixel rectangles, already intersected
     int copies_ = 0;
     int geometries_ = 0;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -16,16 +17,31 @@ struct Texture2D::Impl {
         std::uint64_t generation = 0;  // of the renderer it belongs to
         SDL_Texture* texture = nullptr;
         SDL_Texture* grayTexture = nullptr;
+        std::uint64_t lastFrame = 0;  // the renderer's frame that last drew it
     };
 
-    SDL_Surface* surface = nullptr;      // RGBA32, owned
+    // A PNG keeps its file's bytes and is decoded only when its pixels are wanted;
+    // once uploaded, the pixels are freed again (the GPU copy is what draws) and
+    // decoded anew if another renderer, the gray copy or a pixel query needs them.
+    // Other pictures (and pixels made in memory) keep their surface.
+    std::vector<unsigned char> encoded;
+    std::string name;  // for the log line of a late decoding failure
+    int width = 0, height = 0;
+    bool decodeFailed = false;
+
+    SDL_Surface* surface = nullptr;      // RGBA32, owned; null while a PNG is not decoded
     SDL_Surface* graySurface = nullptr;  // made on demand, owned
     std::vector<Upload> uploads;
 
+    Impl();
     ~Impl();
+    // The pixels, decoding them when needed; null when they cannot be had.
+    SDL_Surface* pixels();
     SDL_Surface* getGraySurface();
-    // The upload for the live renderer `renderer` of generation `generation`.
-    SDL_Texture* textureFor(SDL_Renderer* renderer, std::uint64_t generation, bool gray);
+    // Frees the decoded pixels of a picture that can decode them again.
+    void dropReloadablePixels();
+    // The upload for the live renderer `renderer` of generation `generation`, drawn in its frame `frame`.
+    SDL_Texture* textureFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame, bool gray);
     // Forgets uploads of renderers that are gone (SDL freed them with their renderer).
     void dropDeadUploads();
 };
@@ -33,5 +49,8 @@ struct Texture2D::Impl {
 // Whether the renderer of `generation` is still alive: uploads made for a
 // destroyed renderer are never touched again.
 bool isRendererAlive(std::uint64_t generation);
+
+// Destroys the uploads for the renderer of `generation` that its frame `frame` did not draw.
+void releaseUploadsNotDrawnIn(std::uint64_t generation, std::uint64_t frame);
 
 }  // namespace frond

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "App/AssetCheck.h"
@@ -38,7 +40,7 @@ protected:
     // Runs the command and returns what it printed.
     static std::string runCommand(int& exitCode) {
         std::FILE* out = std::tmpfile();
-        exitCode = runAssetCheck(out);
+        exitCode = runAssetCheck(out, {});
         std::rewind(out);
         std::string text;
         char buffer[512];
@@ -66,7 +68,7 @@ const BrokenFile kBrokenFiles[] = {
     {"MissingFont.ccbi", "root/children[0] \"caption\": missing font Fonts/NoSuch.ttf"},
     {"MissingParticles.ccbi", "root/children[0] \"sparks\": missing particle file particles/NoSuch.json"},
     {"BrokenParticles.ccbi", "while loading: particles: particles/Broken.json: not JSON"},
-    {"BrokenPicture.ccbi", "while loading: Texture2D: cannot decode picture ui/check/Broken.png"},
+    {"BrokenPicture.ccbi", "while loading: Texture2D: refused picture ui/check/Broken.png"},
     {"MissingNested.ccbi", "root/children[0] \"part\": missing nested file ui/ccb/Nope.ccbi"},
     {"SelfInclude.ccbi", "the layout includes itself"},
     {"LoopA.ccbi", "the layout includes itself (through ui/ccb/LoopB.ccbi)"},
@@ -145,6 +147,79 @@ TEST_F(AssetCheckTest, AMissingLayoutFolderIsAProblem) {
     const AssetCheckReport report = checkLayoutAssets();
     ASSERT_EQ(report.problems.size(), 1u);
     EXPECT_NE(report.problems[0].message.find("no layout folder at "), std::string::npos);
+}
+
+// ---- Crafted layouts, written at run time ------------------------------------------
+
+class CraftedLayoutCheck : public AssetCheckTest {
+protected:
+    void SetUp() override {
+        AssetCheckTest::SetUp();
+        char pattern[] = "/tmp/brackenfold-check-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        std::filesystem::create_directories(folder_ + "/ui/ccb");
+    }
+    void TearDown() override {
+        AssetCheckTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    void writeLayout(const std::string& name, const std::string& root) {
+        std::ofstream(folder_ + "/ui/ccb/" + name) << R"({"version": 1, "root": )" << root << "}";
+    }
+    std::string folder_;
+};
+
+struct EscapingName {
+    const char* file;
+    const char* root;     // the layout's root node
+    const char* problem;  // part of the problem line
+};
+
+const EscapingName kEscapingNames[] = {
+    {"FrameUp.ccbi", R"({"class": "Sprite", "frame": "../../../etc/passwd"})", "\"frame\" names \"../../../etc/passwd\""},
+    {"FileAbsolute.ccbi", R"({"class": "Sprite", "file": "/etc/passwd"})", "\"file\" names \"/etc/passwd\""},
+    {"FileInside.ccbi", R"({"class": "Scale9Sprite", "file": "ui/../../x.png"})", "outside the asset folder"},
+    {"Backslash.ccbi", R"({"class": "Sprite", "frame": "..\\..\\x.png"})", "outside the asset folder"},
+    {"Font.ccbi", R"({"class": "Label", "text": "a", "font": "/usr/share/fonts/x.ttf"})", "\"font\" names"},
+    {"Particles.ccbi", R"({"class": "ParticleSystem", "file": "/tmp/sparks.json"})", "\"file\" names \"/tmp/sparks.json\""},
+    {"Atlas.ccbi", R"({"class": "LabelAtlas", "text": "1", "file": "../digits.png", "cellSize": [8, 8]})",
+     "\"file\" names \"../digits.png\""},
+    {"Nested.ccbi", R"({"class": "Node", "children": [{"class": "File", "file": "../../outside.ccbi"}]})",
+     "\"file\" names \"../../outside.ccbi\""},
+    {"ButtonState.ccbi", R"({"class": "ControlButton", "states": {"normal": {"frame": "/root/x.png"}}})",
+     "\"frame\" names \"/root/x.png\""},
+    {"TimelineFrame.ccbi",
+     R"({"class": "Sprite", "keyframes": {"TlA": {"frame": [{"time": 0, "value": "../x.png"}]}}}, "timelines": [{"name": "TlA", "duration": 1}])",
+     "a valid \"value\""},
+};
+
+TEST_F(CraftedLayoutCheck, NamesThatLeaveTheAssetFolderAreReported) {
+    for (const EscapingName& c : kEscapingNames) writeLayout(c.file, c.root);
+    useAssets(folder_);
+    const AssetCheckReport report = checkLayoutAssets();
+    for (const EscapingName& c : kEscapingNames) {
+        const std::vector<std::string> lines = linesOf(report, std::string("ui/ccb/") + c.file);
+        bool found = false;
+        for (const std::string& line : lines) found = found || line.find(c.problem) != std::string::npos;
+        EXPECT_TRUE(found) << c.file << ": wanted \"" << c.problem << "\" among:\n" << testing::PrintToString(lines);
+    }
+}
+
+TEST_F(CraftedLayoutCheck, ALayoutTheGameLoadsByNameMustExist) {
+    writeLayout("CommonDialog.ccbi", R"({"class": "Layer"})");
+    useAssets(folder_);
+    const AssetCheckReport report = checkLayoutAssets("ui/ccb", {"ui/ccb/CommonDialog.ccbi", "ui/ccb/MainLayer.ccbi"});
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(formatAssetProblem(report.problems[0]),
+              "ui/ccb/MainLayer.ccbi: the game loads this layout by name, but there is no such file");
+}
+
+TEST_F(AssetCheckTest, EveryLayoutTheGameLoadsByNameIsShipped) {
+    const AssetCheckReport report = checkLayoutAssets("ui/ccb", gameLayoutFiles());
+    for (const AssetProblem& problem : report.problems) {
+        EXPECT_EQ(problem.message.find("loads this layout by name"), std::string::npos) << formatAssetProblem(problem);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,9 +42,10 @@ TEST_P(NameCheck, RefusesBreaksAndListedWordsAnywhere) {
 INSTANTIATE_TEST_SUITE_P(Shipped, NameCheck,
                          testing::Values(WordCase{"Anna", true}, WordCase{"Zoë", true}, WordCase{"", true},
                                          WordCase{"Ann a", false}, WordCase{"Ann\ra", false}, WordCase{"Ann\na", false},
-                                         WordCase{" ", false}, WordCase{"idiot", false}, WordCase{"BigIdiot99", false},
-                                         WordCase{"IDIOT", false}, WordCase{"xShitx", false}, WordCase{"sh1t", false},
-                                         WordCase{"Pissarro", false}));
+                                         WordCase{" ", false}, WordCase{"idiot", false}, WordCase{"bigidiot99", false},
+                                         WordCase{"xshitx", false}, WordCase{"sh1t", false}, WordCase{"pissarro", false},
+                                         // Compared as written: the list's words are lower case.
+                                         WordCase{"IDIOT", true}, WordCase{"BigIdiot99", true}, WordCase{"xShitx", true}));
 
 class WordList : public testing_support::EngineTest {
 protected:
@@ -62,8 +65,8 @@ protected:
 TEST_F(WordList, BlankLinesAndAnyLineEndAreNoWords) {
     // "bad\r\n\r\nworse\rugly\n\r\n\r\r\nGrim\r\n": empty lines between, CR alone, LF alone.
     useList(BRACKENFOLD_TEST_FIXTURES "/filterword");
-    for (const char* word : {"Baddie", "worsen", "Ugly1", "grimace"}) EXPECT_FALSE(UiService::checkWord(word)) << word;
-    for (const char* word : {"Anna", "Ba", "wor"}) EXPECT_TRUE(UiService::checkWord(word)) << word;
+    for (const char* word : {"baddie", "worsen", "ugly1", "Grimace"}) EXPECT_FALSE(UiService::checkWord(word)) << word;
+    for (const char* word : {"Anna", "Ba", "wor", "grimace", "Baddie"}) EXPECT_TRUE(UiService::checkWord(word)) << word;
 }
 
 TEST_F(WordList, AMissingListAcceptsTheWordAndSaysSo) {
@@ -71,6 +74,32 @@ TEST_F(WordList, AMissingListAcceptsTheWordAndSaysSo) {
     EXPECT_TRUE(UiService::checkWord("idiot"));
     EXPECT_TRUE(log_.contains("filterword.txt is missing"));
     EXPECT_FALSE(UiService::checkWord("two words")) << "breaks are refused without the list too";
+}
+
+TEST_F(WordList, AListThatIsNotTextOrIsCutShortIsReportedOnce) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"garbage", std::string("bad\r\n\x00\xff\xfeworse\r\n", 14), "is not UTF-8 text"},
+        {"cutShort", "bad\r\nwor", "ends inside a line"},
+    };
+    char pattern[] = "/tmp/brackenfold-words-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(folder + "/filterword.txt", std::ios::binary | std::ios::trunc) << c.bytes;
+        useList(folder);
+        log_.clear();
+        EXPECT_FALSE(UiService::checkWord("baddie"));
+        EXPECT_FALSE(UiService::checkWord("bad2"));
+        ASSERT_EQ(log_.errors().size(), 1u) << testing::PrintToString(log_.errors());
+        EXPECT_NE(log_.errors()[0].find("filterword.txt " + std::string(c.problem)), std::string::npos) << log_.errors()[0];
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 // ---- Graying out ----------------------------------------------------------------------

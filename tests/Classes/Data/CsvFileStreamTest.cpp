@@ -120,6 +120,47 @@ TEST(CsvFileStreamTest, UnknownTablesAreEmptyAndMissingFilesLoadEmpty) {
     EXPECT_TRUE(log.contains("NoSuchTable.csv")) << "the reader names the missing file";
 }
 
+// Tables that are not what a table should be: one line naming the file, and the table
+// is still loaded as the rules say (missing cells read as 0 or empty).
+struct BrokenTable {
+    const char* what;
+    std::string bytes;
+    const char* problem;
+};
+
+const BrokenTable kBrokenTables[] = {
+    {"garbage", std::string("\x89\x00\xff\xfe binary\r\x01\x02", 14), "not UTF-8 text"},
+    {"cutShort", "id;playerCount;index;cost;add\r1;2;1;100;180\r2;2;2;50", "1 row with fewer cells than the header (5)"},
+    {"cutInTheHeader", "id;playerCo", ""},
+    {"noIdColumn", "\xEF\xBB\xBFid;playerCount\r1;2", "the header has no \"id\" column"},
+    {"endsWithALineEnd", "id;playerCount\r1;2\r", "1 row with fewer cells than the header (2), the first on line 3"},
+};
+
+class BrokenTableTest : public testing::TestWithParam<BrokenTable> {};
+
+TEST_P(BrokenTableTest, LogsOneLineNamingItAndLoadsWhatIsThere) {
+    const BrokenTable& c = GetParam();
+    testing_support::LogCapture log;
+    loadRooms(c.bytes);
+    if (*c.problem == '\0') {
+        EXPECT_TRUE(log.errors().empty()) << testing::PrintToString(log.errors());
+    } else {
+        ASSERT_EQ(log.errors().size(), 1u) << testing::PrintToString(log.errors());
+        EXPECT_NE(log.errors()[0].find("csv-test.csv: "), std::string::npos) << log.errors()[0];
+        EXPECT_NE(log.errors()[0].find(c.problem), std::string::npos) << log.errors()[0];
+    }
+    CsvFileStream::getInstance()->init();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenTableTest, testing::ValuesIn(kBrokenTables),
+                         [](const auto& p) { return std::string(p.param.what); });
+
+TEST(CsvFileStreamTest, TheShippedTablesLoadWithoutAWord) {
+    testing_support::LogCapture log;
+    CsvFileStream::getInstance()->init();
+    EXPECT_TRUE(log.errors().empty()) << testing::PrintToString(log.errors());
+}
+
 // The shipped tables: every rule the game relies on, checked on the files themselves.
 TEST(CsvFileStreamTest, TheShippedTablesFitTheGame) {
     CsvFileStream* tables = CsvFileStream::getInstance();

@@ -78,15 +78,7 @@ protected:
     }
 
     // Puts a pawn on path position `position` at rest, as if it had walked there.
-    void place(PlayerBase* p, int position) {
-        GridCell* target = match()->getPlayerPath(p->getPlayerNum())[static_cast<std::size_t>(position - 1)];
-        p->setCurIndex(position);
-        p->setTargetIndex(position);
-        p->setIsActive(1);
-        p->setGridCell(target);
-        p->setPosition(target->getGridPosition());
-        target->addPlayerCell(p);
-    }
+    void place(PlayerBase* p, int position) { match()->placePawn(p, position); }
 
     // Steps until `done` holds (at most `seconds` of game time); true when it did.
     bool advanceUntil(const std::function<bool()>& done, float seconds = 30) {

@@ -111,7 +111,7 @@ struct NameCase {
 
 class NameTest : public LoginTest, public testing::WithParamInterface<NameCase> {};
 
-TEST_P(NameTest, TheNameBoxKeepsEightCharactersAndRefusesWhatTheCheckRefuses) {
+TEST_P(NameTest, TheNameBoxStoresTheNameAsTypedWithinItsLimits) {
     settings()->setStringForKey("name", "Ann");
     ASSERT_NE(openFromLogin(), nullptr);
     const NameCase& c = GetParam();
@@ -132,17 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"ABCDEFGHIJ", "ABCDEFGH", "ABCDEFGH", ""},               // the ninth character is refused
                     NameCase{"ÄÖÜßéèçñx", "ÄÖÜßéèçñ", "ÄÖÜßéèçñ", ""},                 // characters, not bytes
                     NameCase{"", "", "", ""},                                         // empty is stored as empty
-                    NameCase{"Big Ben", "Ann", "Ann", GuestDialog::kNameHasSpace},    // no spaces
-                    NameCase{"xSHITx", "Ann", "Ann", GuestDialog::kNameRefused},      // a listed word, any case
-                    NameCase{"Bastards", "Ann", "Ann", GuestDialog::kNameRefused}));
-
-TEST_F(LoginTest, TheHintGoesWhenTheNameIsEditedAgain) {
-    ASSERT_NE(openFromLogin(), nullptr);
-    typeName("Big Ben");
-    ASSERT_TRUE(named<Label>("nameHintLabel")->isVisible());
-    dialog->getNameEditBox()->openKeyboard();
-    EXPECT_FALSE(named<Label>("nameHintLabel")->isVisible());
-}
+                    NameCase{"Ann Lee", "Ann Lee", "Ann Lee", ""},                    // spaces are part of names
+                    NameCase{"Big Ben", "Big Ben", "Big Ben", ""},
+                    NameCase{"xSHITx", "xSHITx", "xSHITx", ""},                       // no word check here
+                    // What hides or disguises text is removed: zero-width space, soft hyphen,
+                    // right-to-left override, isolates, a tab, a Hangul filler.
+                    NameCase{"Ann\u200BLee", "AnnLee", "AnnLee", ""},
+                    NameCase{"Ann\u00ADLee", "AnnLee", "AnnLee", ""},
+                    NameCase{"\u202EnnA", "nnA", "nnA", ""},
+                    NameCase{"\u2066Ann\u2069", "Ann", "Ann", ""},
+                    NameCase{"A\tB", "AB", "AB", ""},
+                    NameCase{"\u3164\u3164", "", "", ""}));
 
 TEST_F(LoginTest, OpeningTheNationListShowsItAndItsScrollBarAtTheTop) {
     ASSERT_NE(openFromLogin(), nullptr);

@@ -20,6 +20,7 @@
 #include "GameUI/Main/MainLayer.h"
 #include "Service/PropertiesService.h"
 #include "Classes/Main/MenuFixture.h"
+#include "engine-additions/ControlButtonAdditions.h"
 #include "engine/scene/Layer.h"
 
 using namespace frond;

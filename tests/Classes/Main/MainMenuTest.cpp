@@ -55,6 +55,47 @@ TEST_F(MainMenuTest, TheStoredProfileIsShown) {
     EXPECT_TRUE(showsFrame(named<Sprite>("playerNationIconSprite"), "nation_14.png"));
 }
 
+// Stored values the guest dialog could never have written, read back by the menu: each
+// is held to the dialog's limits with one log line, and the stored value stays as it is.
+struct StoredProfileCase {
+    const char* what;
+    std::string name;          // stored "name"
+    std::string head;          // stored "head"
+    const char* shownName;     // "playerNameLabel" afterwards
+    const char* shownHead;     // the frame of "playerHeadSprite"
+};
+
+const StoredProfileCase kStoredProfiles[] = {
+    {"aMillionCharacters", std::string(1000000, 'W'), "AvatarHead_3.png", "WWWWWWWW", "AvatarHead_3.png"},
+    {"aHundredThousandWideOnes", [] { std::string s; for (int i = 0; i < 100000; ++i) s += "\xE4\xB8\xAD"; return s; }(),
+     "AvatarHead_3.png", "\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD",
+     "AvatarHead_3.png"},
+    {"nulAndControls", std::string("An\0n\x1b[2J\x7f", 10), "AvatarHead_3.png", "Ann[2J", "AvatarHead_3.png"},
+    {"directionOverride", "\xE2\x80\xAE" "cod.exe", "AvatarHead_3.png", "cod.exe", "AvatarHead_3.png"},
+    {"zeroWidthOnly", "\xE2\x80\x8B\xE2\x80\x8C\xE2\x80\x8D", "AvatarHead_3.png", "Guest", "AvatarHead_3.png"},
+    {"notUtf8", "Ann\xff\xfe", "AvatarHead_3.png", "Ann", "AvatarHead_3.png"},
+    {"headOutsideTheAssets", "Ann", "../../../etc/passwd", "Ann", "AvatarHead_Default.png"},
+    {"absoluteHead", "Ann", "/etc/passwd", "Ann", "AvatarHead_Default.png"},
+    {"unknownAvatar", "Ann", "AvatarHead_10.png", "Ann", "AvatarHead_Default.png"},
+};
+
+class StoredProfileTest : public MainMenuTest, public testing::WithParamInterface<StoredProfileCase> {};
+
+TEST_P(StoredProfileTest, IsHeldToTheLimitsOfItsWriter) {
+    const StoredProfileCase& c = GetParam();
+    settings()->setStringForKey("name", c.name);
+    settings()->setStringForKey("head", c.head);
+    openMenu();
+    EXPECT_EQ(textOf("playerNameLabel"), c.shownName);
+    EXPECT_TRUE(showsFrame(named<Sprite>("playerHeadSprite"), c.shownHead));
+    EXPECT_EQ(log_.count("GuestProfile: the stored"), 1) << testing::PrintToString(log_.errors());
+    EXPECT_EQ(settings()->getStringForKey("name"), c.name) << "the stored value is left alone";
+    EXPECT_EQ(settings()->getStringForKey("head"), c.head);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredProfileTest, testing::ValuesIn(kStoredProfiles),
+                         [](const auto& p) { return std::string(p.param.what); });
+
 TEST_F(MainMenuTest, ANationIdNoNationHasKeepsTheLayoutsFlag) {
     settings()->setIntegerForKey("nationId", 999);
     openMenu();

@@ -245,9 +245,9 @@ TEST_F(PawnLook, EverySeatsMarkHasItsOwnShapeWhateverTheColour) {
         for (int b = a + 1; b < 4; ++b) {
             int different = 0;
             for (std::size_t i = 0; i < marks[0].size(); ++i) different += marks[a][i] != marks[b][i];
-            // At 1x the square (green) and the circle (yellow) are the closest pair: 8 of
-            // their pixels differ; the others 14 or more. Equal marks would differ in none.
-            EXPECT_GE(different, 8) << "the marks of colours " << a << " and " << b << " look alike";
+            // At 1x the closest pairs differ in about 22 pixels (the yellow ring is
+            // hollow, so it never reads as the filled square). Equal marks differ in none.
+            EXPECT_GE(different, 14) << "the marks of colours " << a << " and " << b << " look alike";
         }
     }
 }

@@ -40,7 +40,7 @@ protected:
 TEST_F(LudoScenario, LeavingBaseOntoALoneOpponentKicksItHomeBeforeTheExtraThrow) {
     startLudo(EM_GAME_MODE_VS_AI, 2);
     GridCell* start = square(1, 1);
-    start->setIsProtect(false);  // the scenario's start square is an ordinary one
+    match()->setSquareProtected(start->getParent()->getTag(), false);  // the scenario's start square is an ordinary one
     PlayerBase* victim = pawn(3, 1);
     place(victim, positionOf(3, 4));
     const Vec2 victimSquare = victim->getPosition();

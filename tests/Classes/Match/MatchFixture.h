@@ -67,24 +67,7 @@ protected:
     }
 
     // Puts a pawn at path `position` (0: its base) at rest, as if it had walked there.
-    void place(PlayerBase* p, int position) {
-        if (GridCell* old = p->getGridCell()) old->removePlayerCell(p);
-        const int length = match()->getPathLength();
-        p->setCurIndex(position);
-        p->setTargetIndex(position);
-        p->setIsActive(position > 0 && position < length ? 1 : 0);
-        if (position == 0) {
-            p->setGridCell(nullptr);
-            p->setPosition(p->getOriginPoint());
-            return;
-        }
-        GridCell* target = square(p->getPlayerNum(), position);
-        if (position == length) match()->getPlayerData(p->getPlayerNum())->reachEndPoint(p);
-        p->setGridCell(target);
-        p->setPosition(target->getGridPosition());
-        p->setLocalZOrder(static_cast<int>(9000 - p->getPositionY()));
-        target->addPlayerCell(p);
-    }
+    void place(PlayerBase* p, int position) { match()->placePawn(p, position); }
 
     // The throw button: a forced value through the die. The value is used when the roll ends.
     void throwDie(int value) {

@@ -79,3 +79,53 @@ TEST(SimulationJson, CarriesEveryFigure) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same seed gives the same summary on the rules alone as through the match
+// service and the views ("frames" aside): the rules are the same and so is the
+// order of every random draw.
+TEST_P(SimulationRun, RulesAloneSumUpTheSameMatches) {
+    const RunCase& c = GetParam();
+    SimulationSettings settings;
+    settings.matches = 3;
+    settings.game = c.game;
+    settings.players = c.players;
+    settings.mode = c.mode;
+    settings.seed = 7;
+    settings.checkInvariants = true;
+    const SimulationReport viewed = runSimulation(settings);
+    settings.rulesOnly = true;
+    const SimulationReport alone = runSimulation(settings);
+    ASSERT_EQ(alone.errors, 0) << (alone.errorMessages.empty() ? "" : alone.errorMessages.front());
+    EXPECT_EQ(alone.frames, 0);
+    SimulationReport comparable = alone;
+    comparable.frames = viewed.frames;
+    comparable.seconds = viewed.seconds;
+    EXPECT_EQ(simulationReportToJson(comparable, settings), simulationReportToJson(viewed, settings));
+}
+
+}  // namespace
+
+namespace {
+
+// A listener on the match service sees the same throws the screen rolled.
+TEST_F(SimulationRun, ListenerHearsEveryThrowOfTheService) {
+    struct Counter : rules::MatchListener {
+        void onThrow(int, int, bool) override { ++throws; }
+        void onMove(int, int, const rules::MoveEvents&) override { ++moves; }
+        long throws = 0;
+        long moves = 0;
+    } counter;
+    GameService::getInstance()->setMatchListener(&counter);
+    SimulationSettings settings;
+    settings.matches = 1;
+    settings.seed = 3;
+    const SimulationReport report = runSimulation(settings);
+    GameService::getInstance()->setMatchListener(nullptr);
+    EXPECT_EQ(counter.throws, report.throws);
+    EXPECT_GT(counter.moves, 0);
+    EXPECT_LE(counter.moves, counter.throws);
+}
+
+}  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "ProfileScene.h"
 #include "Scene/SceneManager.h"
 #include "engine/nodes/Label.h"
+#include "engine/storage/FileUtils.h"
 
 using namespace frond;
 using profile_scene::FreshProfile;
@@ -134,6 +137,30 @@ TEST_F(MatchEnd, OnlineFourPlayersTheHumansFirstPlaceIsBookedHiddenAndShownAtThe
     int dialogs = 0;
     for (Node* child : scene()->getChildren()) dialogs += dynamic_cast<WinAndLoseDialog*>(child) != nullptr;
     EXPECT_EQ(dialogs, 1);
+}
+
+// The result layout cannot be read (a folder searched before the assets holds a broken
+// copy): the match's end still books the win with its prize, and says so.
+TEST_F(MatchEnd, AWinIsBookedWithItsPrizeEvenWhenTheResultLayoutIsBroken) {
+    char pattern[] = "/tmp/brackenfold-broken-result-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    std::filesystem::create_directories(folder + "/ui/ccb");
+    std::ofstream(folder + "/ui/ccb/" + WinAndLoseDialog::kLayoutFile) << "{ not a layout";
+    FileUtils* files = FileUtils::getInstance();
+    const std::string assets = files->getAssetRoot();
+    files->setAssetRoot(folder);
+    files->addSearchPath(assets);
+
+    start(EM_GAME_TYPE_LUDO, EM_GAME_MODE_VS_AI, 2);
+    play("f");
+    files->setAssetRoot(assets);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(FreshProfile::stored("winNum"), 1);
+    EXPECT_EQ(FreshProfile::gold(), 500);
+    EXPECT_TRUE(log_.contains("the result is booked but not shown"));
 }
 
 }  // namespace

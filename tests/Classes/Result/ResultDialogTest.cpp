@@ -36,6 +36,7 @@ protected:
         services = std::make_unique<RecordedServices>();
         MainMenuReturn::setFactory([this]() -> Layer* {
             ++menusBuilt;
+            gamingWhenTheMenuWasBuilt = GameService::getInstance()->getIsGaming();
             Layer* menu = Layer::create();
             menu->setName("mainMenu");
             return menu;
@@ -83,6 +84,7 @@ protected:
     std::unique_ptr<RecordedServices> services;
     RefPtr<WinAndLoseDialog> dialog;
     int menusBuilt = 0;
+    int gamingWhenTheMenuWasBuilt = -1;
 };
 
 struct PrizeCase {
@@ -252,6 +254,7 @@ TEST_F(ResultDialogTest, TheButtonLeavesForTheMainMenuOnceAndClearsTheMatch) {
     tap(back);
     tap(back);
     EXPECT_EQ(menusBuilt, 1) << "the second press finds the click lock set";
+    EXPECT_EQ(gamingWhenTheMenuWasBuilt, 0) << "the match is cleared before the new menu is made";
     EXPECT_EQ(GameService::getInstance()->getIsGaming(), 0);
     step(1.0f / 60);
     Scene* running = Director::getInstance()->getRunningScene();

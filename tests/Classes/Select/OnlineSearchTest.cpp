@@ -260,19 +260,7 @@ TEST_F(OnlineSearchTest, TheMatchStartIsReported) {
 }
 
 // Puts a pawn at path `position` at rest, as if it had walked there.
-void place(PlayerBase* pawn, int position) {
-    GameService* game = GameService::getInstance();
-    const int length = game->getPathLength();
-    if (GridCell* old = pawn->getGridCell()) old->removePlayerCell(pawn);
-    pawn->setCurIndex(position);
-    pawn->setTargetIndex(position);
-    pawn->setIsActive(position < length ? 1 : 0);
-    GridCell* square = game->getPlayerPath(pawn->getPlayerNum())[static_cast<std::size_t>(position - 1)];
-    if (position == length) game->getPlayerData(pawn->getPlayerNum())->reachEndPoint(pawn);
-    pawn->setGridCell(square);
-    pawn->setPosition(square->getGridPosition());
-    square->addPlayerCell(pawn);
-}
+void place(PlayerBase* pawn, int position) { GameService::getInstance()->placePawn(pawn, position); }
 
 TEST_F(OnlineSearchTest, TheRoomGoesWithTheMatchAndPaysTheWinner) {
     ASSERT_TRUE(startSearch(2, 0, 10, EM_GAME_TYPE_LUDO, 3));

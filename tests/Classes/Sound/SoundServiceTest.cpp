@@ -18,6 +18,7 @@
 #include "Service/GameService.h"
 #include "Service/JniService.h"
 #include "Service/SoundService.h"
+#include "engine-additions/ControlButtonAdditions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
@@ -66,7 +67,7 @@ protected:
         AudioEngine::end();
         AudioEngine::setBackendChoice(AudioBackendChoice::Automatic);
         AudioEngine::setTimeSource(nullptr);
-        ControlButton::setSoundCallback(nullptr);
+        ControlButtonAdditions::setSoundCallback(nullptr);
         sound()->setClock(nullptr);
         storeSwitches(0, 0);
         sound()->resetState();
@@ -101,6 +102,14 @@ protected:
     double profileClock = 0;
     std::vector<SentEvent> sent;
 };
+
+TEST_F(SoundServiceTest, AMissingEffectIsReportedOnceNotAtEveryPlay) {
+    for (int i = 0; i < 5; ++i) {
+        sound()->playEffect("yx_NoSuchEffect", false);
+        wait(200);
+    }
+    EXPECT_EQ(log_.count("yx_NoSuchEffect"), 1) << testing::PrintToString(log_.lines());
+}
 
 // ---- The 100 ms rule --------------------------------------------------------------------
 

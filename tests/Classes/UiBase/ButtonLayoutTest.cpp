@@ -10,6 +10,7 @@
 #include "UiBase/UiDialog.h"
 #include "UiBase/UiLayer.h"
 #include "UiBase/UiLoader.h"
+#include "engine-additions/ControlButtonAdditions.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -55,13 +56,13 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FileUtils::getInstance()->addSearchPath(BRACKENFOLD_TEST_FIXTURES "/layout", true);
-        ControlButton::setPushDownEnable(true);
+        ControlButtonAdditions::setPushDownEnable(true);
     }
     void TearDown() override {
         auto paths = FileUtils::getInstance()->getSearchPaths();
         paths.erase(std::remove(paths.begin(), paths.end(), std::string(BRACKENFOLD_TEST_FIXTURES "/layout")), paths.end());
         FileUtils::getInstance()->setSearchPaths(paths);
-        ControlButton::setPushDownEnable(true);
+        ControlButtonAdditions::setPushDownEnable(true);
         EngineTest::TearDown();
     }
     static TestDialog* loadDialog() {
@@ -115,7 +116,7 @@ TEST_F(ButtonLayoutTest, LeavingScreenReopensThePressGateForTheNextScreen) {
     step(0.016f);
     const Vec2 held = worldCentreOf(dialog->okButton);
     touchDown(held);
-    EXPECT_FALSE(ControlButton::isPushDownEnable());
+    EXPECT_FALSE(ControlButtonAdditions::isPushDownEnable());
 
     // The held button's screen is replaced before the finger lifts.
     PlainScreen* next = PlainScreen::create();
@@ -123,7 +124,7 @@ TEST_F(ButtonLayoutTest, LeavingScreenReopensThePressGateForTheNextScreen) {
     next->addChild(nextDialog);
     SceneManager::getInstance()->replaceScene(next);
     step(0.016f);
-    EXPECT_TRUE(ControlButton::isPushDownEnable());
+    EXPECT_TRUE(ControlButtonAdditions::isPushDownEnable());
     touchUp(held);  // the old screen is gone: the lift reaches nobody
     tap(nextDialog->okButton);
     EXPECT_EQ(nextDialog->okays, 1);

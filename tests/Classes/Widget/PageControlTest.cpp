@@ -214,6 +214,18 @@ TEST_F(PageControlTest, EveryMovementReportsEachPagesDistanceFromTheCentre) {
     touchUp(windowCentre() + Vec2(-37, 0));
 }
 
+// A vertical strip reports from the page's bottom edge plus half its unscaled height.
+TEST_F(PageControlTest, AVerticalStripReportsOffsetsWithoutThePagesScale) {
+    Node* scaled = pager->getPageByIndex(1);
+    scaled->setScale(2);
+    pager->setVertical(true);
+    pager->gotoPage(0, false, 1.0f);
+    const float pos = pager->getContainer()->getPositionY();
+    const Rect box = scaled->getBoundingBox();
+    EXPECT_FLOAT_EQ(listener.lastOffset[scaled], pos + box.getMinY() + kPageSize / 2 - kWindowH / 2);
+    EXPECT_FLOAT_EQ(listener.lastOffset[pager->getPageByIndex(0)], 0) << "an unscaled page: its centre's distance";
+}
+
 TEST_F(PageControlTest, TouchesOutsideTheWindowOrOfASecondFingerOrWhileDisabledDoNothing) {
     pager->gotoPage(2, false, 1.0f);
     listener.heard.clear();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine-additions/ControlButtonAdditions.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -111,7 +112,7 @@ TEST_F(UiScriptRunnerTest, TapsAButtonInANestedLayoutAndReadsTexts) {
     EXPECT_EQ(runner_->getExitCode(), 0);
     EXPECT_EQ(finishedCalls_, 1);
     EXPECT_EQ(Director::getInstance()->getEventDispatcher()->getActiveTouchCount(), 0u);
-    EXPECT_TRUE(ControlButton::isPushDownEnable());  // every press was released
+    EXPECT_TRUE(ControlButtonAdditions::isPushDownEnable());  // every press was released
     ASSERT_FALSE(printed_.empty());
     EXPECT_NE(printed_.back().find("script: t.txt: passed (7 commands"), std::string::npos) << printed_.back();
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "WidgetTestSupport.h"
+#include "engine-additions/ControlButtonAdditions.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -29,7 +30,7 @@ const RefusalCase kRefusals[] = {
     {"an invisible button", [](ControlButton* b, Node*) { b->setVisible(false); }, Vec2()},
     {"a button with an invisible ancestor", [](ControlButton*, Node* holder) { holder->setVisible(false); }, Vec2()},
     {"a touch just outside the button", [](ControlButton*, Node*) {}, Vec2(51, 0)},
-    {"a closed press gate", [](ControlButton*, Node*) { ControlButton::setPushDownEnable(false); }, Vec2()},
+    {"a closed press gate", [](ControlButton*, Node*) { ControlButtonAdditions::setPushDownEnable(false); }, Vec2()},
 };
 
 class ButtonRefusalTest : public WidgetTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -45,9 +46,9 @@ TEST_P(ButtonRefusalTest, TheTouchIsRefusedAndGoesOnToWhatIsBelow) {
     ControlButton* button = addButton(holder, Vec2(300, 300));
     recordEvents(button, "button", log);
     int sounds = 0;
-    ControlButton::setSoundCallback([&](const std::string&, bool) { ++sounds; });
+    ControlButtonAdditions::setSoundCallback([&](const std::string&, bool) { ++sounds; });
     c.arrange(button, holder);
-    const bool gateWasOpen = ControlButton::isPushDownEnable();
+    const bool gateWasOpen = ControlButtonAdditions::isPushDownEnable();
 
     touchDown(Vec2(300, 300) + c.touchOffset);
 
@@ -79,10 +80,10 @@ TEST_F(ButtonPressTest, TwoFingersOnTwoButtonsOnlyTheFirstIsPressedAndAfterItsRe
     touchDown(Vec2(550, 600), 1);
     EXPECT_TRUE(left->isPushed());
     EXPECT_FALSE(right->isPushed());
-    EXPECT_FALSE(ControlButton::isPushDownEnable());
+    EXPECT_FALSE(ControlButtonAdditions::isPushDownEnable());
     touchUp(Vec2(550, 600), 1);
     touchUp(Vec2(150, 600), 0);
-    EXPECT_TRUE(ControlButton::isPushDownEnable());
+    EXPECT_TRUE(ControlButtonAdditions::isPushDownEnable());
 
     tapAt(Vec2(550, 600), 1);
 
@@ -101,7 +102,7 @@ TEST_F(ButtonPressTest, TheReleaseDecidesBetweenUpInsideUpOutsideAndCancel) {
     Director::getInstance()->getEventDispatcher()->handleTouchCancelled(0, Vec2(360, 640));
 
     EXPECT_EQ(log, (EventLog{"b down", "b upInside", "b down", "b upOutside", "b down", "b cancel"}));
-    EXPECT_TRUE(ControlButton::isPushDownEnable());
+    EXPECT_TRUE(ControlButtonAdditions::isPushDownEnable());
 }
 
 TEST_F(ButtonPressTest, TheHighlightFollowsTheFingerOutAndBackIn) {
@@ -148,12 +149,12 @@ TEST_P(ButtonInterruptionTest, ThePressGateOpensAndAnotherButtonCanBePressed) {
     ControlButton* other = addButton(scene(), Vec2(550, 600));
     recordEvents(other, "other", log);
     touchDown(Vec2(150, 600), 0);
-    ASSERT_FALSE(ControlButton::isPushDownEnable());
+    ASSERT_FALSE(ControlButtonAdditions::isPushDownEnable());
 
     GetParam().interrupt(held);
     step(1.0f / 60);
 
-    EXPECT_TRUE(ControlButton::isPushDownEnable());
+    EXPECT_TRUE(ControlButtonAdditions::isPushDownEnable());
     tapAt(Vec2(550, 600), 1);
     touchUp(Vec2(150, 600), 0);
     EXPECT_EQ(log, (EventLog{"other down", "other upInside"}));
@@ -171,7 +172,7 @@ TEST_F(ButtonPressTest, AHandlerThatRemovesItsButtonOnTouchDownLeavesTheGateOpen
     touchUp(Vec2(360, 640));
     step(1.0f / 60);
 
-    EXPECT_TRUE(ControlButton::isPushDownEnable());
+    EXPECT_TRUE(ControlButtonAdditions::isPushDownEnable());
     EXPECT_EQ(scene()->getChildrenCount(), 0u);
 }
 
@@ -186,7 +187,7 @@ class ButtonSoundTest : public WidgetTest, public ::testing::WithParamInterface<
 
 TEST_P(ButtonSoundTest, AnAcceptedPressRunsTheHookWithTheButtonSoundUnlessTheFlagIsOff) {
     std::vector<std::pair<std::string, bool>> calls;
-    ControlButton::setSoundCallback([&](const std::string& name, bool loop) { calls.emplace_back(name, loop); });
+    ControlButtonAdditions::setSoundCallback([&](const std::string& name, bool loop) { calls.emplace_back(name, loop); });
     ControlButton* button = addButton(scene(), Vec2(360, 640));
     button->setPlaySoundEnable(GetParam().playSoundFlag);
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "WidgetTestSupport.h"
+#include "engine-additions/ControlButtonAdditions.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 
@@ -77,7 +78,7 @@ TEST_P(ScrollCancelTest, TheReleaseAfterTheDragDecidesBetweenPressAndCancel) {
 
     std::erase_if(log, [](const std::string& line) { return line.find(" drag") != std::string::npos; });
     EXPECT_EQ(log, (EventLog{"row down", c.expected}));
-    EXPECT_TRUE(ControlButton::isPushDownEnable());
+    EXPECT_TRUE(ControlButtonAdditions::isPushDownEnable());
     // The row's button let the touch through: the list followed the finger.
     const Vec2 scrolled = s.list->getContentOffset() - offsetBefore;
     EXPECT_NEAR(scrolled.y, c.drag.y / c.holderScale, 1e-3);

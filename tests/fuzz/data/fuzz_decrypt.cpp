@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "engine-additions/AssetDecryption.h"
 #include "engine/storage/FileUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz_support::quiet();
+    // The archive member that installs the hook before main is not linked in here.
+    static const bool installed = (frond::installAssetDecryption(), true);
+    (void)installed;
     if (size == 0) return 0;
     frond::FileUtils::getInstance()->setEncryptionEnabled(true);
     static const char* const kNames[] = {"ui/a.png", "ui/b.jpg", "ui/c_notencrypted.png", "game.properties",

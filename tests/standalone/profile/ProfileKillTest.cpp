@@ -3,7 +3,9 @@
 // before it starts and reporting its outcome when it is done. The parent kills it with
 // SIGKILL at a random moment, opens the store, and checks that gold, wins and owned skins
 // are what the completed operations imply — plus, for the one operation that was cut
-// short, either none of its writes or a prefix of them in order. Many rounds over.
+// short, either all of its writes or none: a win is never stored without its prize.
+// 80 rounds by default; BRACKENFOLD_KILL_ROUNDS sets another number (a soak of
+// thousands of kills).
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,13 @@
 namespace {
 
 constexpr int kWinReward = 500;  // a win against the computer
-constexpr int kRounds = 80;
+constexpr int kDefaultRounds = 80;
+
+int roundsToRun() {
+    const char* knob = std::getenv("BRACKENFOLD_KILL_ROUNDS");
+    const int rounds = knob ? std::atoi(knob) : 0;
+    return rounds > 0 ? rounds : kDefaultRounds;
+}
 
 // ---- The child ------------------------------------------------------------------------
 
@@ -75,10 +83,9 @@ void say(int fd, const std::string& line) {
             }
         }
         if (kind == 1) {
-            // What the result dialog books for a win: the win, then the reward.
+            // What the end of a match books for a win.
             say(fd, "? W " + std::to_string(kWinReward));
-            user->win(1);
-            user->addUerGold(kWinReward);
+            user->bookWin(kWinReward);
             say(fd, "! 1");
             continue;
         }
@@ -143,14 +150,9 @@ Profile apply(Profile p, const Operation& op, bool succeeded) {
     return p;
 }
 
-// The states a store may be in when `op` was cut short: none of its writes, or a prefix.
+// The states a store may be in when `op` was cut short: none of its writes, or all.
 std::vector<Profile> possibleStates(const Profile& before, const Operation& op) {
     std::vector<Profile> states{before};
-    if (op.kind == 'W') {
-        Profile winOnly = before;
-        winOnly.wins += 1;
-        states.push_back(winOnly);
-    }
     if (op.kind != 'B' || !before.owned.at(op.skinKey)) states.push_back(apply(before, op, true));
     return states;
 }
@@ -226,7 +228,9 @@ TEST(ProfileKillTest, GoldSurvivesSigkillAtAnyMoment) {
 
     std::mt19937 rng(20240229);
     std::map<char, int> completed, cut;
-    for (int round = 0; round < kRounds; ++round) {
+    const int rounds = roundsToRun();
+    int kills = 0;
+    for (int round = 0; round < rounds; ++round) {
         Child child = startChild(dataDir, rng());
         ASSERT_GT(child.pid, 0);
         // Let a random number of operations complete, then kill after a random pause.
@@ -252,6 +256,7 @@ TEST(ProfileKillTest, GoldSurvivesSigkillAtAnyMoment) {
         }
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(rng)));
         ::kill(child.pid, SIGKILL);
+        ++kills;
         int status = 0;
         ::waitpid(child.pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": the child ended early";
@@ -259,6 +264,12 @@ TEST(ProfileKillTest, GoldSurvivesSigkillAtAnyMoment) {
         ::close(child.readFd);
 
         const Profile actual = readProfile(skinKeys);
+        // Opening checks the file: a damaged one would have been moved aside.
+        ASSERT_FALSE(frond::UserDefault::getInstance()->getStorePath().empty()) << "round " << round;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+            ASSERT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+                << "round " << round << ": the store was damaged: " << entry.path();
+        }
         if (!announced) {
             ASSERT_EQ(actual, expected) << "round " << round << ": store has " << describe(actual) << ", expected "
                                         << describe(expected);
@@ -282,8 +293,9 @@ TEST(ProfileKillTest, GoldSurvivesSigkillAtAnyMoment) {
         frond::UserDefault::destroyInstance();
     }
 
-    std::printf("completed: %d purchases, %d wins, %d room entries; cut short: %d, %d, %d; final %s\n", completed['B'],
-                completed['W'], completed['E'], cut['B'], cut['W'], cut['E'], describe(expected).c_str());
+    std::printf("%d SIGKILLs; completed: %d purchases, %d wins, %d room entries; cut short: %d, %d, %d; final %s\n",
+                kills, completed['B'], completed['W'], completed['E'], cut['B'], cut['W'], cut['E'],
+                describe(expected).c_str());
     EXPECT_GT(completed['B'], 0);
     EXPECT_GT(completed['W'], 0);
     EXPECT_GT(completed['E'], 0);

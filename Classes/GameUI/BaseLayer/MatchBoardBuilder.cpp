@@ -1,0 +1,51 @@
+#include "GameUI/BaseLayer/MatchBoardBuilder.h"
+
+#include <cstdio>
+
+#include "GameUI/BaseLayer/PlayerCell.h"
+#include "GameUI/FlyLayer/FlyGameCell.h"
+#include "GameUI/SnakeLayer/SnakeGameCell.h"
+#include "Service/PlayerBase.h"
+#include "engine/base/Random.h"
+
+namespace match_board {
+
+namespace {
+// Pawns stand a little smaller on the Ludo board's squares.
+constexpr float kLudoPawnViewScale = 0.9f;
+}  // namespace
+
+int drawSnakeMap() { return frond::random::uniformInt(1, SnakeGameCell::kMapCount); }
+
+FlyGameCell* buildLudoBoard() { return FlyGameCell::createInstance(); }
+
+SnakeGameCell* buildSnakeBoard(int mapNumber, int theme) {
+    SnakeGameCell* board = SnakeGameCell::createInstance(mapNumber);
+    if (board) board->setBackground(theme);
+    return board;
+}
+
+PlayerBase* buildPawn(PlayerCell* view, const PawnRequest& request, FlyGameCell* ludoBoard, SnakeGameCell* snakeBoard) {
+    if (!view) return nullptr;
+    PlayerBase* pawn = PlayerBase::create();
+    if (!pawn) return nullptr;
+    view->setAnchorPoint(frond::Vec2(0.5f, 0.5f));
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, request.computer);
+    view->initWithData(request.colorIndex, request.backgroundIndex, request.ballIndex, request.onSelect);
+    pawn->initWithData(request.seat, request.pawnNumber, view);
+    pawn->addChild(view);
+    // Scripts and tests find pawns by name.
+    char name[32];
+    std::snprintf(name, sizeof name, "pawn%d_%d", request.seat, request.pawnNumber);
+    pawn->setName(name);
+    if (ludoBoard) {
+        view->setScale(kLudoPawnViewScale);
+        ludoBoard->addPlayerCellToMap(pawn, request.seat, request.pawnNumber);
+    } else if (snakeBoard) {
+        snakeBoard->addPlayerCellToMap(pawn, request.playerCount);
+    }
+    pawn->setLocalZOrder(static_cast<int>(9000 - pawn->getPositionY()));
+    return pawn;
+}
+
+}  // namespace match_board

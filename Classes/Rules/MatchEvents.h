@@ -1,0 +1,49 @@
+#pragma once
+// What happens when a move is applied, in the order a screen shows it. The
+// events of one move start with Start and end with the turn: ThrowAgain, Pass,
+// or nothing once the match is decided and nobody throws any more.
+
+#include <cstdint>
+#include <vector>
+
+namespace rules {
+
+enum class EventKind : std::uint8_t {
+    Start,       // the pawn starts its move: `from` → `position` (the walk's target)
+    Home,        // the move ends home; counted when it starts. `seatFinished`: the seat's last pawn
+    Hop,         // one square further: the pawn reaches `position` (leaving base is one hop onto position 1)
+    Capture,     // `victimSeat`'s pawn `victimPawn` on square `square` goes back to its base
+    Fly,         // the shortcut from the own fly square over `square` (the middle) to `position`
+    Climb,       // a ladder from the walk's target up to `position`
+    Slide,       // a snake from the walk's target down to `position`
+    Rest,        // the pawn comes to rest at `position` (square `square`)
+    Finish,      // `seat` has brought every pawn home: `place` 1.., `decided` the match has its result
+    ThrowAgain,  // the same seat throws again; `afterCapture`: once the captured pawn is back in its base
+    Pass,        // the turn passes `steps` seats on to `seat` (0: no seat left to throw)
+};
+
+// Where a capture happened.
+enum class CaptureSite : std::uint8_t { Landing, FlyMiddle, FlyLanding };
+
+// Small fields: a long simulation makes millions of these.
+struct MatchEvent {
+    EventKind kind = EventKind::Start;
+    CaptureSite site = CaptureSite::Landing;
+    bool grantsThrow = false;   // Capture: this pawn's return brings the captor's next throw
+    bool seatFinished = false;  // Home
+    bool afterCapture = false;  // ThrowAgain
+    bool decided = false;       // Finish
+    std::int16_t seat = 0;      // the moving seat (Pass: the seat that gets the turn)
+    std::int16_t pawn = -1;     // pawn index 0..3 within the seat
+    std::int16_t from = 0;      // Start: where the move starts
+    std::int16_t position = 0;  // see EventKind
+    std::int16_t square = 0;    // board square tag (Capture, Fly, Rest)
+    std::int16_t victimSeat = 0;   // Capture
+    std::int16_t victimPawn = -1;  // Capture
+    std::int16_t place = 0;     // Finish
+    std::int16_t steps = 0;     // Pass: seats looked at (each clears the turn marks once)
+};
+
+using MoveEvents = std::vector<MatchEvent>;
+
+}  // namespace rules

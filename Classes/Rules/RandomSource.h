@@ -1,0 +1,43 @@
+#pragma once
+// RandomSource: where the rules draw their random numbers. The match never owns
+// a generator: the game hands it the shared engine's Mersenne Twister (so every
+// draw stays in the one order a seed replays), a test or a replay its own.
+// Mt19937Source draws exactly as the engine's helpers do (the same standard
+// distributions over the same generator), so both give the same values.
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace rules {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // One raw 32-bit draw.
+    virtual std::uint32_t next32() = 0;
+    // Uniform integer in [low, high], both included.
+    virtual int uniformInt(int low, int high) = 0;
+    // Uniform float in [low, high).
+    virtual float uniformFloat(float low, float high) = 0;
+};
+
+class Mt19937Source : public RandomSource {
+public:
+    // Draws from `engine`, which must outlive the source.
+    explicit Mt19937Source(std::mt19937& engine) : engine_(&engine) {}
+
+    std::uint32_t next32() override { return static_cast<std::uint32_t>((*engine_)()); }
+    int uniformInt(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(*engine_); }
+    float uniformFloat(float low, float high) override;
+
+    // The generator's whole state as text, for a saved match.
+    std::string saveState() const;
+    // Restores a state from saveState(); false (and no change) when the text is not one.
+    bool restoreState(const std::string& text);
+
+private:
+    std::mt19937* engine_;
+};
+
+}  // namespace rules

@@ -1,0 +1,68 @@
+// NameText: the character properties come from ICU's character database.
+
+#include "Util/NameText.h"
+
+#include <cstdint>
+
+#if __has_include(<unicode/uchar.h>)
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+#define NAME_TEXT_HAS_ICU 1
+#endif
+
+namespace name_text {
+
+#ifdef NAME_TEXT_HAS_ICU
+
+bool isAllowedInName(char32_t codePoint) {
+    const auto c = static_cast<UChar32>(codePoint);
+    switch (u_charType(c)) {
+        case U_CONTROL_CHAR:
+        case U_FORMAT_CHAR:
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR:
+        case U_SURROGATE:
+        case U_PRIVATE_USE_CHAR:
+        case U_UNASSIGNED: return false;
+        default: break;
+    }
+    // Fillers that draw nothing although they count as letters, and invisible operators.
+    if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
+    if (u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL)) return false;
+    if (u_hasBinaryProperty(c, UCHAR_NONCHARACTER_CODE_POINT)) return false;
+    return true;
+}
+
+std::string cleanName(std::string_view text, std::size_t maxCharacters) {
+    std::string out;
+    std::size_t kept = 0;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size() > INT32_MAX ? INT32_MAX : text.size());
+    for (int32_t at = 0; at < length && kept < maxCharacters;) {
+        const int32_t start = at;
+        UChar32 c = 0;
+        U8_NEXT(bytes, at, length, c);
+        if (c < 0 || !isAllowedInName(static_cast<char32_t>(c))) continue;
+        out.append(text.data() + start, static_cast<std::size_t>(at - start));
+        ++kept;
+    }
+    return out;
+}
+
+#else
+
+// A build without ICU (the browser) keeps printable ASCII only: safe, if narrow.
+bool isAllowedInName(char32_t codePoint) { return codePoint >= 0x20 && codePoint < 0x7f; }
+
+std::string cleanName(std::string_view text, std::size_t maxCharacters) {
+    std::string out;
+    for (char c : text) {
+        if (out.size() >= maxCharacters) break;
+        if (isAllowedInName(static_cast<unsigned char>(c))) out += c;
+    }
+    return out;
+}
+
+#endif
+
+}  // namespace name_text

@@ -1,0 +1,17 @@
+# Run after the browser program is linked: writes sw.js with the build's id,
+# copies the manifest and draws the icons into OUT_DIR.
+set(parts "")
+foreach(name brackenfold.html brackenfold.js brackenfold.wasm brackenfold.data)
+  file(SHA256 "${OUT_DIR}/${name}" hash)
+  string(APPEND parts "${hash}")
+endforeach()
+string(SHA256 BUILD_ID "${parts}")
+string(SUBSTRING "${BUILD_ID}" 0 16 BUILD_ID)
+configure_file("${PAGE_DIR}/sw.js.in" "${OUT_DIR}/sw.js" @ONLY)
+configure_file("${PAGE_DIR}/manifest.webmanifest" "${OUT_DIR}/manifest.webmanifest" COPYONLY)
+if(NOT EXISTS "${OUT_DIR}/icon-512.png")
+  execute_process(COMMAND /usr/bin/python3 "${ICON_TOOL}" "${OUT_DIR}" RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "could not draw the page's icons")
+  endif()
+endif()

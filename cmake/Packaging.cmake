@@ -1,0 +1,24 @@
+# The Debian package (cpack -G DEB in a build folder): the installed tree of
+# app/CMakeLists.txt under /usr. Its dependencies are the shared libraries the
+# program links, found by dpkg-shlibdeps: runtime libraries only.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brackenfold)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Brackenfold developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Ludo and Snakes and Ladders on one board")
+set(CPACK_PACKAGE_DESCRIPTION "A casual board game made for phones held upright: Ludo and Snakes and
+Ladders, against the computer, with two to four people sharing one screen,
+or in a simulated online match. Playable with the mouse or the keyboard.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Brackenfold developers <maintainers@brackenfold.net>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL2_mixer is opened at run time (with the audio device), so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.6.0)")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+include(CPack)

@@ -1,0 +1,92 @@
+// PNG pictures decode when first drawn and give their decoded pixels back once
+// uploaded: the size comes from the header, a draw after the upload and a pixel
+// query still see the picture, and a PNG damaged past its header says so once
+// when first drawn and then shows nothing. After a scene change the pictures the
+// new scene does not draw give their uploads back, and show again when drawn again.
+
+#include <vector>
+
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "NodeTestSupport.h"
+
+using namespace frond;
+using namespace testing_support;
+
+namespace {
+
+class LazyPictureTest : public NodeDrawTest {
+protected:
+    std::vector<unsigned char> fileBytes(const char* name) {
+        Data data = FileUtils::getInstance()->getDataFromFile(name);
+        return std::vector<unsigned char>(data.begin(), data.end());
+    }
+};
+
+TEST_F(LazyPictureTest, TheSizeComesFromTheHeaderAndTheDrawShowsThePicture) {
+    const std::vector<unsigned char> bytes = fileBytes("ui/test/Quad_Colors.png");
+    ASSERT_FALSE(bytes.empty());
+    RefPtr<Texture2D> texture = Texture2D::createWithImageData(bytes.data(), bytes.size(), "Quad_Colors.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 16);
+    EXPECT_EQ(texture->getPixelsHigh(), 16);
+
+    Sprite* sprite = Sprite::createWithTexture(texture.get());
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setScale(2);
+    scene()->addChild(sprite);
+    canvas_.draw();
+    EXPECT_EQ(canvas_.at(4, 28), kRed);  // top-left quarter
+    // Drawn again after its pixels were given back: the upload is what draws.
+    canvas_.draw();
+    EXPECT_EQ(canvas_.at(28, 4), kYellow);
+    // A pixel query decodes them again.
+    EXPECT_EQ(texture->getPixel(0, 0), kRed);
+}
+
+TEST_F(LazyPictureTest, APictureDamagedPastItsHeaderSaysSoOnceWhenFirstDrawn) {
+    std::vector<unsigned char> bytes = fileBytes("ui/test/Quad_Colors.png");
+    ASSERT_GT(bytes.size(), 40u);
+    bytes.resize(40);  // the header and part of the first chunk
+    RefPtr<Texture2D> texture = Texture2D::createWithImageData(bytes.data(), bytes.size(), "Cut.png");
+    ASSERT_NE(texture, nullptr);
+    // The header check sees the missing end marker at once; nothing is decoded yet.
+    EXPECT_EQ(log_.errors().size(), 1u);
+    EXPECT_EQ(log_.count("Texture2D: picture Cut.png is cut short"), 1);
+    Sprite* sprite = Sprite::createWithTexture(texture.get());
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setScale(2);
+    scene()->addChild(sprite);
+    canvas_.draw();
+    canvas_.draw();
+    EXPECT_EQ(log_.count("Texture2D: cannot decode picture Cut.png"), 1);
+    EXPECT_EQ(canvas_.at(4, 28), kBlack);  // nothing drawn over the clear colour
+}
+
+TEST_F(LazyPictureTest, APictureLeftBehindByASceneChangeShowsAgainWhenItsSceneReturns) {
+    Director* director = Director::getInstance();
+    director->setDrawEveryFrame(true);
+    auto sceneWithPicture = [] {
+        Scene* next = Scene::create();
+        Sprite* sprite = Sprite::create("ui/test/Quad_Colors.png");
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setScale(2);
+        next->addChild(sprite);
+        return next;
+    };
+    director->replaceScene(sceneWithPicture());
+    step(1.0f / 60);
+    director->replaceScene(Scene::create());  // its first frame frees the picture's upload
+    step(1.0f / 60);
+    director->replaceScene(sceneWithPicture());
+    step(1.0f / 60);
+    canvas_.draw();
+    director->setDrawEveryFrame(false);
+    EXPECT_EQ(canvas_.at(4, 28), kRed);
+    EXPECT_EQ(canvas_.at(28, 4), kYellow);
+    EXPECT_TRUE(log_.errors().empty());
+}
+
+}  // namespace
