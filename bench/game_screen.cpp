@@ -237,6 +237,7 @@ void BM_FramePhoneWindow(benchmark::State& state) {
 BENCHMARK(BM_BuildLudoScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FrameWindow)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_FramePhoneWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3);
+// Process CPU time counts Mesa's drawing threads too: the work of a frame, even on a busy machine.
+BENCHMARK(BM_FramePhoneWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

@@ -85,6 +85,12 @@ PictureSetReport checkPictureSets() {
     if (files->isDirectoryExist(doubleFolder + "ui/")) {
         for (const std::string& path : files->listFilesRecursively(doubleFolder + "ui/")) {
             const std::string name = TextureCache::relativeName(path);
+            if (endsWith(name, TextureCache::kSameAt1xSuffix)) {
+                // Shown from 1x on purpose: its 1x picture must be there.
+                const std::string oneName = name.substr(doubleFolder.size(), name.size() - doubleFolder.size() - 3);
+                if (!files->isFileExist(oneName)) report.problems.push_back({name, "", "no 1x picture " + oneName});
+                continue;
+            }
             if (!(endsWith(name, ".png") || endsWith(name, ".jpg")) ||
                 name.compare(0, doubleFolder.size() + 9, doubleFolder + kAtlasFolder) == 0) {
                 continue;

@@ -32,7 +32,12 @@ float TextureCache::pictureScaleForView(const View& view) {
 }
 
 void TextureCache::setPictureScale(float scale) {
-    const float chosen = scale == 2.0f ? 2.0f : 1.0f;
+    float chosen = scale == 2.0f ? 2.0f : 1.0f;
+    // Without a 2x set at all (a build that ships 1x only) every picture would fall back.
+    if (chosen == 2.0f && !FileUtils::getInstance()->isDirectoryExist(kDoubleFolder)) {
+        log::info("TextureCache: no 2x picture set on the search paths; pictures from the 1x set");
+        chosen = 1.0f;
+    }
     if (chosen == pictureScale_) return;
     pictureScale_ = chosen;
     textures_.clear();
@@ -66,6 +71,8 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
             FileUtils* files = FileUtils::getInstance();
             if (files->isFileExist(twin)) {
                 if (Texture2D* texture = addImageAtScale(twin, 2.0f)) return texture;
+            } else if (files->isFileExist(twin + kSameAt1xSuffix)) {
+                // The set says this picture is shown from 1x on purpose: no line.
             } else if (files->isFileExist(filename) && fallbacksLogged_.insert(relative).second) {
                 log::info("TextureCache: %s has no 2x picture; drawing the 1x one", relative.c_str());
             }

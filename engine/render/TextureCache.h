@@ -6,7 +6,8 @@
 // folder "2x/" of any search path with the same relative names
 // ("ui/board/Board_Ludo_Star.png" → "2x/ui/board/Board_Ludo_Star.png"). With the
 // 2x set chosen, a picture is loaded from it when it is there (its texture gets
-// scale 2) and otherwise from the 1x set, with one log line per picture.
+// scale 2) and otherwise from the 1x set, with one log line per picture (none for a
+// picture the 2x set marks as shown from 1x, see kSameAt1xSuffix).
 
 #include <string>
 #include <unordered_map>
@@ -25,11 +26,15 @@ public:
 
     // The folder of the 2x set below a search path.
     static constexpr const char* kDoubleFolder = "2x/";
+    // "2x/<path>.1x" in place of a 2x picture: the 1x picture serves the 2x set on
+    // purpose (a soft backdrop whose 2x twin cannot be told apart), without a log line.
+    static constexpr const char* kSameAt1xSuffix = ".1x";
     // The set for a view: 2 when either axis shows more than 1.2 pixels per design unit, else 1.
     static float pictureScaleForView(float viewScaleX, float viewScaleY);
     static float pictureScaleForView(const View& view);
 
-    // The set pictures are loaded from (1 or 2; anything else counts as 1). A change
+    // The set pictures are loaded from (1 or 2; anything else counts as 1; 2 without
+    // a "2x/" folder on the search paths stays 1, with one log line). A change
     // forgets the cached textures, the remembered failures and every sprite frame,
     // so later look-ups load from the new set; nodes keep what they show.
     void setPictureScale(float scale);

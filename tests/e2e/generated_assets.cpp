@@ -45,6 +45,8 @@ TEST(GeneratedAssets, ABrokenDoubleSetIsReportedWithAtlasFrameAndSize) {
     write("2x/ui/atlas/a.json", R"({"picture": "a.png", "scale": 2, "frames": {"One.png": {"x": 0, "y": 0, "w": 20, "h": 16},
         "Two.png": {"x": 20, "y": 0, "w": 8, "h": 9}}})");
     write("2x/ui/atlas/b.json", R"({"picture": "b.png", "frames": {}})");
+    write("2x/ui/Main/GameBG_1.jpg.1x", "");
+    write("2x/ui/Main/NoSuchBackdrop.jpg.1x", "");
     const ProgramRun run = testing_support::runProgram("--check-assets --assets " + quote(BRACKENFOLD_TEST_ASSETS) +
                                                        " --generated-assets " + quote(dir.string()));
     std::error_code ignored;
@@ -54,7 +56,10 @@ TEST(GeneratedAssets, ABrokenDoubleSetIsReportedWithAtlasFrameAndSize) {
     EXPECT_NE(run.output.find("2x/ui/atlas/a.json: Two.png: 2x frame is 8 x 9, not twice 4 x 4"), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("2x/ui/atlas/b.json: \"scale\" is 1, the set needs 2"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("2x/ui/Main/NoSuchBackdrop.jpg.1x: no 1x picture ui/Main/NoSuchBackdrop.jpg"),
+              std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("One.png"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("GameBG_1"), std::string::npos) << run.output;
 }
 
 }  // namespace

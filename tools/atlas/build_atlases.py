@@ -43,6 +43,11 @@ ATLASES = [
     ("result", ["result/*.png"]),
     ("shop", ["shop/*.png"]),
 ]
+# Loose pictures the 2x set shows from 1x on purpose: the game screen's full-screen
+# backdrops are soft gradients whose 2x twins cannot be told apart on a phone, and
+# drawing them from 2x costs a third of a game-screen frame on a CPU renderer
+# (docs/picture-density.md). Each gets a marker "2x/ui/<path>.1x" instead.
+SAME_AT_1X = ["Main/GameBG_*.jpg"]
 PADDING = 2        # transparent 1x pixels around every frame (4 at 2x)
 MAX_SIDE = 2048    # largest 1x atlas side (4096 at 2x)
 
@@ -142,9 +147,11 @@ def main():
     loose = [rel for rel in pictures if rel not in packed]
     for rel in loose:
         twin = os.path.join(args.ui_2x, rel)
-        if os.path.exists(twin):
-            target = os.path.join(args.out, "2x", "ui", rel)
-            os.makedirs(os.path.dirname(target), exist_ok=True)
+        target = os.path.join(args.out, "2x", "ui", rel)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        if any(fnmatch.fnmatch(rel, p) for p in SAME_AT_1X):
+            open(target + ".1x", "w").close()
+        elif os.path.exists(twin):
             shutil.copyfile(twin, target)
     print(f"build_atlases: {len(packed)} pictures packed, {len(loose)} loose")
     return 0

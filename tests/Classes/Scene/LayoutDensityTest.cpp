@@ -35,6 +35,7 @@ struct Placed {
 struct Built {
     std::map<std::string, Placed> nodes;  // by path in the tree ("root/3:name/0")
     int picturesAt2x = 0;
+    int shownFrom1x = 0;  // marked in the 2x set as shown from 1x on purpose
     int pictures = 0;
 };
 
@@ -48,7 +49,13 @@ void collect(const Node* node, const std::string& path, Built& out) {
     }
     if (texture) {
         ++out.pictures;
-        if (texture->getScale() == 2.0f) ++out.picturesAt2x;
+        // A picture the 2x set marks as shown from 1x counts as the set's own.
+        const std::string twin = TextureCache::kDoubleFolder + TextureCache::relativeName(texture->getName());
+        if (texture->getScale() == 2.0f) {
+            ++out.picturesAt2x;
+        } else if (FileUtils::getInstance()->isFileExist(twin + TextureCache::kSameAt1xSuffix)) {
+            ++out.shownFrom1x;
+        }
     }
     const auto& children = node->getChildren();
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -138,7 +145,7 @@ TEST_F(LayoutDensityTest, EveryLayoutPlacesEveryNodeAtTheSameDesignPositionAtBot
             }
         }
         EXPECT_EQ(one.picturesAt2x, 0) << file;
-        EXPECT_EQ(two.picturesAt2x, two.pictures) << file << ": every picture drawn from the 2x set";
+        EXPECT_EQ(two.picturesAt2x + two.shownFrom1x, two.pictures) << file << ": every picture drawn from the 2x set";
         pictures += two.pictures;
     }
     EXPECT_GT(pictures, 500);

@@ -182,6 +182,15 @@ TEST_F(PictureDensityTest, AtTenEightyByTwentyThreeFortyAPictureIsDrawnFromItsDo
     EXPECT_LE(twoWidth * 2, oneWidth + 1) << "2x edge " << twoWidth << " px, 1x edge " << oneWidth << " px";
 }
 
+TEST_F(PictureDensityTest, WithoutADoubleSetAtAllTheScreenGetsTheDesignSizeSet) {
+    fs::remove_all(root_ / "2x");
+    TextureCache::getInstance()->setPictureScale(2);
+    EXPECT_EQ(TextureCache::getInstance()->getPictureScale(), 1.0f);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Sprite::createWithSpriteFrameName("Edge.png")->getTexture(), nullptr);
+    EXPECT_EQ(log_.count("no 2x picture set"), 1);
+    EXPECT_EQ(log_.count("has no 2x picture;"), 0) << "no line per picture";
+}
+
 TEST_F(PictureDensityTest, APictureMissingFromTheDoubleSetFallsBackWithOneLinePerPicture) {
     usePictureScale(2);
     for (int i = 0; i < 5; ++i) {
