@@ -103,7 +103,7 @@ Texture2D* Texture2D::createWithImageData(const unsigned char* bytes, std::size_
 }
 
 Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint32_t* pixels, const std::string& name) {
-    // More than 2 GiB of pixels is refused: no renderer uploads a picture that large.
+    // Refused past 2 GiB of pixels, where the int sizes and pitches of the backends overflow.
     if (width <= 0 || height <= 0 || std::uint64_t{4} * width * height > 0x7fffffff) return nullptr;
     RgbaPixels rgba{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
     if (pixels) std::memcpy(rgba.bytes.data(), pixels, rgba.bytes.size());
