@@ -1,15 +1,12 @@
 #include "engine/nodes/Label.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/nodes/FontCache.h"
-#include "engine/nodes/TtfLibrary.h"
 #include "engine/render/View.h"
+#include "engine/render/sdl/TextRasteriser.h"
 #include "engine/scene/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RedrawFlag.h"
@@ -18,11 +15,7 @@ namespace frond {
 
 namespace {
 
-int textWidth(TTF_Font* font, const std::string& text) {
-    int w = 0, h = 0;
-    if (text.empty() || fonts::ttf().SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
+int textWidth(FontFace* font, const std::string& text) { return measureText(font, text); }
 
 // Length in bytes of the UTF-8 sequence starting with `lead` (1 for stray bytes).
 std::size_t utf8Length(unsigned char lead) {
@@ -34,7 +27,7 @@ std::size_t utf8Length(unsigned char lead) {
 
 // Breaks one paragraph (no line feeds) into lines no wider than `maxWidth`
 // pixels: at spaces where possible, inside a word that alone is too wide.
-void wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth, std::vector<std::string>& out) {
+void wrapParagraph(FontFace* font, const std::string& paragraph, int maxWidth, std::vector<std::string>& out) {
     if (maxWidth <= 0 || textWidth(font, paragraph) <= maxWidth) {
         out.push_back(paragraph);
         return;
@@ -79,17 +72,16 @@ void wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth, s
     if (!line.empty()) out.push_back(line);
 }
 
-// Straight-alpha "over" of `source` (RGBA32) onto the RGBA32 canvas at (x, y),
-// each source alpha scaled by `tint.a` and, when `useTint`, its colour replaced.
-void compose(std::vector<std::uint8_t>& canvas, int cw, int ch, SDL_Surface* source, int x, int y, bool useTint,
+// Straight-alpha "over" of `source` onto the RGBA canvas at (x, y), each source
+// alpha scaled by `tint.a` and, when `useTint`, its colour replaced.
+void compose(std::vector<std::uint8_t>& canvas, int cw, int ch, const RgbaPixels& source, int x, int y, bool useTint,
              Color4B tint) {
-    SDL_LockSurface(source);
-    const auto* rows = static_cast<const std::uint8_t*>(source->pixels);
-    for (int sy = 0; sy < source->h; ++sy) {
+    const std::uint8_t* rows = source.bytes.data();
+    for (int sy = 0; sy < source.height; ++sy) {
         const int ty = y + sy;
         if (ty < 0 || ty >= ch) continue;
-        const std::uint8_t* s = rows + sy * source->pitch;
-        for (int sx = 0; sx < source->w; ++sx, s += 4) {
+        const std::uint8_t* s = rows + static_cast<std::size_t>(sy) * source.width * 4;
+        for (int sx = 0; sx < source.width; ++sx, s += 4) {
             const int tx = x + sx;
             if (tx < 0 || tx >= cw) continue;
             const float sa = (s[3] / 255.0f) * (tint.a / 255.0f);
@@ -104,17 +96,6 @@ void compose(std::vector<std::uint8_t>& canvas, int cw, int ch, SDL_Surface* sou
             d[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
         }
     }
-    SDL_UnlockSurface(source);
-}
-
-// One line of text as an RGBA32 surface (owned by the caller), or null.
-SDL_Surface* renderLine(TTF_Font* font, const std::string& text, Color4B color) {
-    if (text.empty()) return nullptr;
-    SDL_Surface* rendered = fonts::ttf().RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
-    if (!rendered) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    return rgba;
 }
 
 }  // namespace
@@ -268,7 +249,7 @@ void Label::relayout() {
     renderScale_ = textRenderScale();
     const float scale = renderScale_;
     const int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
-    TTF_Font* font = fonts::openFont(fontFile_, pixelSize, 0);
+    FontFace* font = fonts::openFont(fontFile_, pixelSize, 0);
     fontUsable_ = font != nullptr;
     if (!font) {
         lineHeight_ = 0;
@@ -276,7 +257,7 @@ void Label::relayout() {
         return;
     }
     // Metrics are worked out in rendered pixels and given back in design units.
-    pixelLineHeight_ = fonts::ttf().FontLineSkip(font);
+    pixelLineHeight_ = fontLineSkip(font);
     lineHeight_ = static_cast<float>(pixelLineHeight_) / scale;
     const int outline = static_cast<int>(std::lround(outlineWidth_ * scale));
     const int padX = 2 * outline + std::abs(shadowDx(shadowEnabled_, shadowOffset_, scale));
@@ -311,8 +292,8 @@ void Label::renderTexture() {
     const float scale = renderScale_;
     const int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
     const int outline = static_cast<int>(std::lround(outlineWidth_ * scale));
-    TTF_Font* font = fonts::openFont(fontFile_, pixelSize, 0);
-    TTF_Font* outlineFont = outline > 0 ? fonts::openFont(fontFile_, pixelSize, outline) : nullptr;
+    FontFace* font = fonts::openFont(fontFile_, pixelSize, 0);
+    FontFace* outlineFont = outline > 0 ? fonts::openFont(fontFile_, pixelSize, outline) : nullptr;
     const int width = static_cast<int>(std::ceil(getContentSize().width * scale));
     const int height = static_cast<int>(std::ceil(getContentSize().height * scale));
     if (!font || text_.empty() || width <= 0 || height <= 0) return;
@@ -336,27 +317,19 @@ void Label::renderTexture() {
         if (hAlignment_ == TextHAlignment::Right) x += innerWidth - lineWidths_[i];
         const int y = textY + pixelLineHeight_ * static_cast<int>(i);
         if (outlineFont) {
-            if (SDL_Surface* s = renderLine(outlineFont, lines_[i], outlineColor_)) {
-                compose(text, width, height, s, x, y, false, Color4B(255, 255, 255, outlineColor_.a));
-                SDL_FreeSurface(s);
-            }
+            const RgbaPixels s = rasteriseLine(outlineFont, lines_[i], outlineColor_);
+            if (!s.empty()) compose(text, width, height, s, x, y, false, Color4B(255, 255, 255, outlineColor_.a));
         }
-        if (SDL_Surface* s = renderLine(font, lines_[i], textColor_)) {
-            compose(text, width, height, s, x + outline, y + outline, false, Color4B(255, 255, 255, textColor_.a));
-            SDL_FreeSurface(s);
-        }
+        const RgbaPixels s = rasteriseLine(font, lines_[i], textColor_);
+        if (!s.empty()) compose(text, width, height, s, x + outline, y + outline, false, Color4B(255, 255, 255, textColor_.a));
     }
 
     std::vector<std::uint8_t> canvas;
     if (shadowEnabled_) {
         canvas.assign(text.size(), 0);
-        SDL_Surface* layer = SDL_CreateRGBSurfaceWithFormatFrom(text.data(), width, height, 32, width * 4,
-                                                                SDL_PIXELFORMAT_RGBA32);
-        if (layer) {
-            compose(canvas, width, height, layer, dx, dy, true, shadowColor_);
-            compose(canvas, width, height, layer, 0, 0, false, Color4B(255, 255, 255, 255));
-            SDL_FreeSurface(layer);
-        }
+        const RgbaPixels layer{width, height, std::move(text)};
+        compose(canvas, width, height, layer, dx, dy, true, shadowColor_);
+        compose(canvas, width, height, layer, 0, 0, false, Color4B(255, 255, 255, 255));
     } else {
         canvas = std::move(text);
     }

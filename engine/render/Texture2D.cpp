@@ -1,81 +1,16 @@
 #include "engine/render/Texture2D.h"
 
-#include <SDL_image.h>
-
-#include <algorithm>
-
 #include <cstring>
-#include <unordered_set>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/PictureHeader.h"
-#include "engine/render/sdl/ImageLibrary.h"
+#include "engine/render/sdl/PictureDecoder.h"
 #include "engine/render/sdl/TextureImpl.h"
 
 namespace frond {
 
 namespace {
-// Every texture alive, so that uploads nobody draws can be found and freed.
-std::unordered_set<Texture2D::Impl*>& liveTextures() {
-    static auto* textures = new std::unordered_set<Texture2D::Impl*>();
-    return *textures;
-}
-}  // namespace
-
-Texture2D::Impl::Impl() { liveTextures().insert(this); }
-
-void releaseUploadsNotDrawnIn(std::uint64_t generation, std::uint64_t frame) {
-    for (Texture2D::Impl* texture : liveTextures()) {
-        auto& uploads = texture->uploads;
-        for (auto it = uploads.begin(); it != uploads.end();) {
-            if (it->generation != generation || it->lastFrame == frame) {
-                ++it;
-                continue;
-            }
-            if (it->texture) SDL_DestroyTexture(it->texture);
-            if (it->grayTexture) SDL_DestroyTexture(it->grayTexture);
-            it = uploads.erase(it);
-        }
-    }
-}
-
-Texture2D::Impl::~Impl() {
-    liveTextures().erase(this);
-    for (const Upload& upload : uploads) {
-        if (!isRendererAlive(upload.generation)) continue;
-        if (upload.texture) SDL_DestroyTexture(upload.texture);
-        if (upload.grayTexture) SDL_DestroyTexture(upload.grayTexture);
-    }
-    if (graySurface) SDL_FreeSurface(graySurface);
-    if (surface) SDL_FreeSurface(surface);
-}
-
-void Texture2D::Impl::dropDeadUploads() {
-    uploads.erase(std::remove_if(uploads.begin(), uploads.end(),
-                                 [](const Upload& u) { return !isRendererAlive(u.generation); }),
-                  uploads.end());
-}
-
-namespace {
-
-// Decodes PNG or JPEG bytes to an RGBA32 surface; null with `error` set (naming `name`).
-SDL_Surface* decodeRgba(const unsigned char* bytes, std::size_t size, const std::string& name, std::string& error) {
-    const ImageLibrary* image = loadImageLibrary(error);
-    if (!image) {
-        error = "cannot decode picture " + name + " (" + error + ")";
-        return nullptr;
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SDL_Surface* decoded = stream ? image->Load_RW(stream, 1) : nullptr;
-    if (!decoded) {
-        error = "cannot decode picture " + name + " (" + IMG_GetError() + ")";
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) error = "cannot convert picture " + name + " (" + SDL_GetError() + ")";
-    return rgba;
-}
 
 // The size a PNG's header gives, or false when the bytes do not start like a PNG.
 bool readPngSize(const unsigned char* bytes, std::size_t size, int& width, int& height) {
@@ -123,65 +58,42 @@ bool readJpegSize(const unsigned char* bytes, std::size_t size, int& width, int&
 
 }  // namespace
 
-SDL_Surface* Texture2D::Impl::pixels() {
-    if (surface || encoded.empty() || decodeFailed) return surface;
+const RgbaPixels* Texture2D::Impl::pixels() {
+    if (!rgba.empty() || encoded.empty() || decodeFailed) return rgba.empty() ? nullptr : &rgba;
     std::string error;
-    surface = decodeRgba(encoded.data(), encoded.size(), name, error);
-    if (surface && (surface->w != width || surface->h != height)) {
-        SDL_FreeSurface(surface);
-        surface = nullptr;
+    if (decodePicture(encoded.data(), encoded.size(), name, rgba, error) &&
+        (rgba.width != width || rgba.height != height)) {
+        rgba = {};
         error = "picture " + name + " is not the size its header says";
     }
-    if (!surface) {
+    if (rgba.empty()) {
         decodeFailed = true;  // said once; the texture shows nothing
         log::error("Texture2D: %s", error.c_str());
+        return nullptr;
     }
-    return surface;
+    return &rgba;
 }
 
 void Texture2D::Impl::dropReloadablePixels() {
     if (encoded.empty()) return;
-    if (surface) SDL_FreeSurface(surface);
-    if (graySurface) SDL_FreeSurface(graySurface);
-    surface = graySurface = nullptr;
+    rgba = {};
+    grayRgba = {};
 }
 
-SDL_Surface* Texture2D::Impl::getGraySurface() {
-    if (graySurface || !pixels()) return graySurface;
-    graySurface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!graySurface) return nullptr;
-    SDL_LockSurface(graySurface);
-    auto* row = static_cast<std::uint8_t*>(graySurface->pixels);
-    for (int y = 0; y < graySurface->h; ++y, row += graySurface->pitch) {
-        for (int x = 0; x < graySurface->w; ++x) {
+const RgbaPixels* Texture2D::Impl::grayPixels() {
+    if (!grayRgba.empty()) return &grayRgba;
+    if (!pixels()) return nullptr;
+    grayRgba = rgba;
+    std::uint8_t* row = grayRgba.bytes.data();
+    for (int y = 0; y < grayRgba.height; ++y, row += grayRgba.width * 4) {
+        for (int x = 0; x < grayRgba.width; ++x) {
             std::uint8_t* p = row + x * 4;
             // Rec. 601 luma, the usual weights for a gray UI state.
             const int luma = (p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000;
             p[0] = p[1] = p[2] = static_cast<std::uint8_t>(luma);
         }
     }
-    SDL_UnlockSurface(graySurface);
-    return graySurface;
-}
-
-SDL_Texture* Texture2D::Impl::textureFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame,
-                                         bool gray) {
-    auto upload = std::find_if(uploads.begin(), uploads.end(), [generation](const Upload& u) { return u.generation == generation; });
-    if (upload == uploads.end()) {
-        dropDeadUploads();
-        uploads.push_back(Upload{generation, nullptr, nullptr});
-        upload = uploads.end() - 1;
-    }
-    upload->lastFrame = frame;
-    SDL_Texture*& slot = gray ? upload->grayTexture : upload->texture;
-    if (!slot) {
-        SDL_Surface* source = gray ? getGraySurface() : pixels();
-        if (!source) return nullptr;
-        slot = SDL_CreateTextureFromSurface(renderer, source);
-        if (slot) SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
-        if (slot) dropReloadablePixels();
-    }
-    return slot;
+    return &grayRgba;
 }
 
 Texture2D::Texture2D() : impl_(std::make_unique<Impl>()) {}
@@ -207,32 +119,25 @@ Texture2D* Texture2D::createWithImageData(const unsigned char* bytes, std::size_
         return texture;
     }
     std::string error;
-    SDL_Surface* rgba = decodeRgba(bytes, size, name, error);
-    if (!rgba) {
+    RgbaPixels rgba;
+    if (!decodePicture(bytes, size, name, rgba, error)) {
         log::error("Texture2D: %s", error.c_str());
         return nullptr;
     }
     auto* texture = new Texture2D();
-    texture->impl_->surface = rgba;
+    texture->impl_->rgba = std::move(rgba);
     texture->name_ = name;
     texture->autorelease();
     return texture;
 }
 
 Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint32_t* pixels, const std::string& name) {
-    if (width <= 0 || height <= 0) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    if (pixels) {
-        SDL_LockSurface(surface);
-        for (int y = 0; y < height; ++y) {
-            std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, pixels + y * width,
-                        static_cast<std::size_t>(width) * 4);
-        }
-        SDL_UnlockSurface(surface);
-    }
+    // Refused past 2 GiB of pixels, where the int sizes and pitches of the backends overflow.
+    if (width <= 0 || height <= 0 || std::uint64_t{4} * width * height > 0x7fffffff) return nullptr;
+    RgbaPixels rgba{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
+    if (pixels) std::memcpy(rgba.bytes.data(), pixels, rgba.bytes.size());
     auto* texture = new Texture2D();
-    texture->impl_->surface = surface;
+    texture->impl_->rgba = std::move(rgba);
     texture->name_ = name;
     texture->autorelease();
     return texture;
@@ -240,17 +145,17 @@ Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint32_t*
 
 int Texture2D::getPixelsWide() const {
     if (!impl_->encoded.empty()) return impl_->width;
-    return impl_->surface ? impl_->surface->w : 0;
+    return impl_->rgba.width;
 }
 int Texture2D::getPixelsHigh() const {
     if (!impl_->encoded.empty()) return impl_->height;
-    return impl_->surface ? impl_->surface->h : 0;
+    return impl_->rgba.height;
 }
 
 Color4B Texture2D::getPixel(int x, int y) const {
-    SDL_Surface* s = impl_->pixels();
-    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return Color4B(0, 0, 0, 0);
-    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    const RgbaPixels* s = impl_->pixels();
+    if (!s || x < 0 || y < 0 || x >= s->width || y >= s->height) return Color4B(0, 0, 0, 0);
+    const std::uint8_t* p = s->bytes.data() + (static_cast<std::size_t>(y) * s->width + x) * 4;
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// Inside of Texture2D for the SDL backend (engine/render only).
-
-#include <SDL.h>
+// Inside of Texture2D for the SDL backend (engine/render only). Texture2D.cpp
+// keeps the pixels; TextureImpl.cpp keeps the uploads.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/render/RgbaPixels.h"
 #include "engine/render/Texture2D.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace frond {
 
@@ -29,15 +32,15 @@ struct Texture2D::Impl {
     int width = 0, height = 0;
     bool decodeFailed = false;
 
-    SDL_Surface* surface = nullptr;      // RGBA32, owned; null while a PNG is not decoded
-    SDL_Surface* graySurface = nullptr;  // made on demand, owned
+    RgbaPixels rgba;      // empty while a PNG is not decoded
+    RgbaPixels grayRgba;  // made on demand
     std::vector<Upload> uploads;
 
     Impl();
     ~Impl();
     // The pixels, decoding them when needed; null when they cannot be had.
-    SDL_Surface* pixels();
-    SDL_Surface* getGraySurface();
+    const RgbaPixels* pixels();
+    const RgbaPixels* grayPixels();
     // Frees the decoded pixels of a picture that can decode them again.
     void dropReloadablePixels();
     // The upload for the live renderer `renderer` of generation `generation`, drawn in its frame `frame`.

@@ -1,5 +1,5 @@
 #pragma once
-// TtfLibrary (internal to engine/nodes): the SDL2_ttf functions labels call,
+// TtfLibrary (internal to the SDL backend): the SDL2_ttf functions the text rasteriser calls,
 // opened at run time when the first font is (see engine/base/RuntimeLibrary.h), so
 // that SDL2_ttf and what it links (FreeType, HarfBuzz, GLib, ...) load only once
 // text is shown. With FROND_SDL_LIBRARIES_LINKED the table holds the linked functions.

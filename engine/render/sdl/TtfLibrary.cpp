@@ -1,4 +1,4 @@
-#include "engine/nodes/TtfLibrary.h"
+#include "engine/render/sdl/TtfLibrary.h"
 
 #ifndef FROND_SDL_LIBRARIES_LINKED
 #include "engine/base/RuntimeLibrary.h"
