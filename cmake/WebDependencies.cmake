@@ -1,8 +1,19 @@
 # The browser build's libraries: WebAssembly builds of Debian's source packages,
 # made by tools/web/build_deps.sh, which writes deps.cmake with their prefixes.
 # Gives them the target names the desktop build gets from Debian's -dev packages.
-set(BRACKENFOLD_WEB_DEPS "/var/cache/brackenfold-web/deps.cmake" CACHE FILEPATH
-  "deps.cmake written by tools/web/build_deps.sh")
+# Where build_deps.sh keeps them: $BRACKENFOLD_WEB_CACHE, else /var/cache/brackenfold-web,
+# else (a user who may not write there) the user's cache folder.
+set(web_default_deps "/var/cache/brackenfold-web/deps.cmake")
+if(DEFINED ENV{BRACKENFOLD_WEB_CACHE})
+  set(web_default_deps "$ENV{BRACKENFOLD_WEB_CACHE}/deps.cmake")
+elseif(NOT EXISTS "${web_default_deps}")
+  if(DEFINED ENV{XDG_CACHE_HOME})
+    set(web_default_deps "$ENV{XDG_CACHE_HOME}/brackenfold-web/deps.cmake")
+  else()
+    set(web_default_deps "$ENV{HOME}/.cache/brackenfold-web/deps.cmake")
+  endif()
+endif()
+set(BRACKENFOLD_WEB_DEPS "${web_default_deps}" CACHE FILEPATH "deps.cmake written by tools/web/build_deps.sh")
 if(NOT EXISTS "${BRACKENFOLD_WEB_DEPS}")
   message(FATAL_ERROR "No ${BRACKENFOLD_WEB_DEPS}: run tools/web/build_deps.sh first")
 endif()
