@@ -4,11 +4,12 @@ if(EMSCRIPTEN)
   return()
 endif()
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
-# SDL2_mixer is opened at run time when the audio device is (engine/audio/MixerLibrary.h):
-# its decoders and synths would otherwise load and start with every process.
-pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
-option(BRACKENFOLD_LINK_MIXER "Link SDL2_mixer instead of opening it at run time" OFF)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL2_image, SDL2_ttf and SDL2_mixer are opened at run time when first needed
+# (engine/base/RuntimeLibrary.h): their codecs, font shapers and synths would
+# otherwise load and start with every process, before the first frame.
+pkg_check_modules(SDL2_SATELLITES REQUIRED IMPORTED_TARGET SDL2_image SDL2_ttf SDL2_mixer)
+option(BRACKENFOLD_LINK_SDL_LIBRARIES "Link SDL2_image, SDL2_ttf and SDL2_mixer instead of opening them at run time" OFF)
 # MP3 lengths for the silent audio backend.
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 # The desktop command line.

@@ -36,9 +36,10 @@ foreach(prefix IN LISTS BRACKENFOLD_WEB_PREFIXES)
     target_include_directories(PkgConfig::SDL2 INTERFACE "${prefix}/include/SDL2")
   endif()
 endforeach()
-# The browser links SDL2_mixer (it is inside the SDL target above); nothing opens it at run time.
-set(BRACKENFOLD_LINK_MIXER ON)
-add_library(PkgConfig::SDL2_MIXER INTERFACE IMPORTED GLOBAL)
+# The browser links SDL2_image, SDL2_ttf and SDL2_mixer (they are inside the SDL target
+# above): there is no dlopen, nothing opens them at run time.
+set(BRACKENFOLD_LINK_SDL_LIBRARIES ON)
+add_library(PkgConfig::SDL2_SATELLITES INTERFACE IMPORTED GLOBAL)
 web_library(PkgConfig::MPG123 mpg123.h "" mpg123)
 web_library(SQLite::SQLite3 sqlite3.h "" sqlite3)
 web_library(ZLIB::ZLIB zlib.h "" z)

@@ -6,6 +6,7 @@
 #include "GameUI/BaseLayer/GameLayer.h"
 
 #include "App/AssetCheck.h"
+#include "App/GameProgram.h"
 #include "App/GameScriptSettings.h"
 #include "App/MatchPersistence.h"
 #include "App/ReplayOnScreen.h"
@@ -27,6 +28,7 @@ bool resumeSavedMatchAtOnce() {
 
 frond::desktop::DesktopAppHooks frond::desktop::applicationDesktopHooks() {
     DesktopAppHooks hooks;
+    hooks.program = gameProgramSettings();
     hooks.options.push_back({"check-assets", "",
                              "check every layout under ui/ccb/ of the assets, print each problem, exit 1 on any"});
     hooks.options.push_back({"simulate", "N", "play N whole matches headless on the fast clock and print a JSON summary"});

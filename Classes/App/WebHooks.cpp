@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "App/GameProgram.h"
 #include "GameUI/BaseLayer/GameLayer.h"
 #include "Service/GameService.h"
 #include "Service/PlayerBase.h"
@@ -57,6 +58,7 @@ std::string nextPlayerTap() {
 
 frond::web::WebAppHooks frond::web::applicationWebHooks() {
     WebAppHooks hooks;
+    hooks.program = gameProgramSettings();
     hooks.nextPlayerTap = nextPlayerTap;
     return hooks;
 }

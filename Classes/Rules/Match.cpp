@@ -198,12 +198,15 @@ Match::FilterMasks Match::filterMasks() const {
     const int s = state_.current;
     const SeatState& data = seat(s);
     if (state_.game != EM_GAME_TYPE_LUDO) return masks;
-    // The positions where an own active pawn stands on an unprotected square.
+    // The positions where an own active pawn stands on an unprotected square. Without
+    // branches: which pawns are active changes from throw to throw.
     for (int i = 0; i < data.pawnCount; ++i) {
         const int p = data.positions[static_cast<std::size_t>(i)];
-        if (p <= 0 || p >= kLudoPathLength) continue;
-        masks.positions[static_cast<std::size_t>(masks.active++)] = p;
-        if (!ludo_->isProtectedAt(s, p)) masks.ownUnprotected |= std::uint64_t{1} << p;
+        const unsigned active = static_cast<unsigned>(p - 1) < static_cast<unsigned>(kLudoPathLength - 1);
+        masks.positions[static_cast<std::size_t>(masks.active)] = p;
+        masks.active += static_cast<int>(active);
+        const std::uint64_t open = active & static_cast<unsigned>(!ludo_->isProtectedAt(s, active ? p : 0));
+        masks.ownUnprotected |= open << (active ? p : 0);
     }
     // Own fly squares, within a throw of some pawn, whose fly would end on a lone pawn of the own colour.
     std::uint64_t reach = 0;
@@ -285,7 +288,8 @@ int Match::drawValue(RandomSource& random, FilteredValues* filtered) {
 }
 
 int Match::throwDie(int forced, RandomSource& random, FilteredValues* filtered) {
-    if (state_.awaiting != Awaiting::Throw) return 0;
+    // No die shows anything but 1..6: such a value is refused, nothing is thrown.
+    if (state_.awaiting != Awaiting::Throw || forced < 0 || forced > 6) return 0;
     if (isDecided()) {
         state_.lastValue = 0;
         return 0;

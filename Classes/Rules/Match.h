@@ -101,7 +101,8 @@ public:
     // The values the current seat may throw while some pawn is on the track (Ludo filter).
     FilteredValues filteredValues() const;
     // Throws for the current seat: `forced` when not 0, else a random value (the biased roll when
-    // no pawn is on the track). 0 when the match is decided or no throw is awaited. `filtered`
+    // no pawn is on the track). 0 when the match is decided, no throw is awaited or `forced` is
+    // not 0..6. `filtered`
     // receives what the filter removed (for the log).
     int throwDie(int forced, RandomSource& random, FilteredValues* filtered = nullptr);
     // A random value for the current seat as throwDie draws it, without taking the throw

@@ -229,6 +229,7 @@ void GameService::createAction() {
     stepJumpAction = JumpTo::create(0.4f, Vec2(), 10, 1);
     moveCallbackAction = CallFuncN::create([this](Node* pawn) { moveCallback(pawn); });
     endDelayAction = DelayTime::create(0);
+    hopSequences = {};  // built around the actions above at the first hops
     if (gameType == EM_GAME_TYPE_LUDO) {
         beatCallbackAction = CallFuncN::create([this](Node* victim) { beatCallback(victim); });
         flyMiddleMoveAction = MoveTo::create(0.2f, Vec2());
@@ -250,6 +251,10 @@ int GameService::throwPoint(int forced) {
     if (phase != Phase::AwaitingThrow) {
         // A second throw for the same turn (a doubled notification, a stray timer).
         log::debug("throw ignored: seat %d has no throw to make", curPlayerNum);
+        return 0;
+    }
+    if (forced < 0 || forced > 6) {
+        log::error("GameService::throwPoint: a die shows 1 to 6, not %d; nothing is thrown", forced);
         return 0;
     }
     if (isDecided()) {
@@ -512,5 +517,7 @@ void GameService::clear() {
     flyEndCallbackAction.reset();
     jumpOverCallbackAction.reset();
     endDelayAction.reset();
+    hopSequences = {};
+    nextHopSequence = 0;
     if (wasRunning && hooks.cleared) hooks.cleared();
 }

@@ -23,6 +23,7 @@
 // It never owns the screen, the squares or the pawns; every call-back that
 // arrives after clear() does nothing.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -54,6 +55,7 @@ class CardinalSplineTo;
 class DelayTime;
 class JumpTo;
 class MoveTo;
+class Sequence;
 class Node;
 }  // namespace frond
 
@@ -246,6 +248,9 @@ private:
     frond::RefPtr<frond::CallFuncN> flyEndCallbackAction;
     frond::RefPtr<frond::CallFuncN> jumpOverCallbackAction;
     frond::RefPtr<frond::DelayTime> endDelayAction;
+    // (stepJumpAction, moveCallbackAction, endDelayAction), two taking turns hop by hop.
+    std::array<frond::RefPtr<frond::Sequence>, 2> hopSequences;
+    int nextHopSequence = 0;
 
     Phase phase = Phase::Idle;
     bool gameOverPayload = false;  // the "game_over" payload lives here while it is posted

@@ -112,7 +112,14 @@ void GameService::hop(PlayerBase* pawn) {
         return;
     }
     stepJumpAction->initWithDuration(0.4f, next->getGridPosition(), 10, 1);
-    pawn->runAction(Sequence::create(stepJumpAction, moveCallbackAction, endDelayAction));
+    // Two hop sequences take turns: the next hop starts from the call-back of the one before,
+    // which finishes in that same step. Building one per hop costs more than the hop itself.
+    RefPtr<Sequence>& sequence = hopSequences[nextHopSequence];
+    nextHopSequence ^= 1;
+    if (!sequence || (sequence->getTarget() && !sequence->isDone())) {
+        sequence = Sequence::create(stepJumpAction, moveCallbackAction, endDelayAction);
+    }
+    pawn->runAction(sequence.get());
     setDrawOrder(pawn, kMovingZOrder);
 }
 

@@ -142,6 +142,8 @@ function showNotice(id, shown) {
       }
     });
   };
+  // No copy running or waiting (the test reloads only then).
+  Module.brackenfoldStorageIdle = () => !copying && !again;
   const flushNow = () => Module.brackenfoldFlush && typeof FS !== 'undefined' && Module.brackenfoldFlush();
   document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && flushNow());
   window.addEventListener('pagehide', flushNow);

@@ -112,9 +112,16 @@ def paired(label, measure, game, minimal, env):
 
 
 def peak_rss_kb(command, env):
-    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(proc.pid, 0)
-    return usage.ru_maxrss, os.waitstatus_to_exitcode(status)
+    log = os.path.join(work, "peak.log")
+    with open(log, "w") as out:
+        proc = subprocess.Popen(command, env=env, stdout=out, stderr=subprocess.STDOUT)
+        _, status, usage = os.wait4(proc.pid, 0)
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0:
+        # Say how far the script got: the figure then covers fewer matches.
+        failures = [line.strip() for line in open(log) if "script:" in line and "[E]" in line]
+        print("  script stopped: " + (failures[-1] if failures else f"exit {code}"), flush=True)
+    return usage.ru_maxrss, code
 
 
 def matches_script():
@@ -123,7 +130,7 @@ def matches_script():
     text += "tap toSnakeControl\nwait-timeline playVsAIControl TlSnakeIn 5\n"
     for _ in range(3):
         text += "tap playVsAIControl\nwait-visible throwPublicControl 10\n"
-        text += "tap throwPublicControl\nwait 1.2\n" * 400
+        text += "tap throwPublicControl\nwait 1.2\n" * 500
         text += "wait-visible backToMenuControl 60\nwait 1\ntap backToMenuControl\nwait-visible playVsAIControl 10\nwait 3\n"
     with open(path, "w") as f:
         f.write(text)
@@ -142,9 +149,37 @@ def loader_statistics():
               f"{total.group(1) if total else '?'} cycles in the dynamic loader", flush=True)
 
 
+def per_library_cost():
+    """Start-up of an empty program linked to each library the game needs, one at a time
+    (what loading it and everything it drags in costs), beside one linked to none."""
+    needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]",
+                        subprocess.run(["readelf", "-d", GAME], capture_output=True, text=True).stdout)
+    source = os.path.join(work, "empty.c")
+    with open(source, "w") as f:
+        f.write("int main(void) { return 0; }\n")
+    def median_ms(program):
+        times = []
+        for _ in range(25):
+            start = time.monotonic()
+            subprocess.run([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            times.append(time.monotonic() - start)
+        return 1000 * statistics.median(times)
+    none = os.path.join(work, "empty")
+    subprocess.run(["cc", "-o", none, source], check=True)
+    base = median_ms(none)
+    print(f"loader, empty program: {base:.1f} ms", flush=True)
+    for library in needed:
+        program = os.path.join(work, "empty-" + library)
+        subprocess.run(["cc", "-o", program, source, "-Wl,--no-as-needed", "-l:" + library], check=True)
+        count = subprocess.run(["ldd", program], capture_output=True, text=True).stdout.count("=>")
+        print(f"loader, {library}: +{median_ms(program) - base:.1f} ms, {count} libraries with what it needs",
+              flush=True)
+
+
 def main():
     print(f"binary: {GAME}", flush=True)
     loader_statistics()
+    per_library_cost()
     profile = make_profile()
     xvfb, display = start_display()
     try:

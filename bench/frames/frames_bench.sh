@@ -13,7 +13,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 source "$root/tools/scripts/packages.sh"
-ensure_packages xvfb gcc libsdl2-dev pkg-config python3 time
+ensure_packages xvfb gcc binutils libsdl2-dev pkg-config python3
 
 binary="${1:-}"
 if [ -z "$binary" ]; then

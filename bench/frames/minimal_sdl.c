@@ -7,7 +7,7 @@
  *
  *   minimal_sdl                 window, one frame, exit
  *   minimal_sdl --idle SECONDS  window, one frame, then wait for events that long
- *   minimal_sdl --headless      software renderer on an off-screen surface, one frame, exit
+ *   minimal_sdl --headless      software renderer on an off-screen surface, one cleared frame, exit
  */
 #include <SDL.h>
 #include <stdio.h>
@@ -79,7 +79,9 @@ static int headless(void) {
         fprintf(stderr, "minimal_sdl: %s\n", SDL_GetError());
         return 1;
     }
-    drawFrame(renderer);
+    /* Headless, the game draws nothing unless asked for a screenshot: nor does this. */
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     SDL_Quit();

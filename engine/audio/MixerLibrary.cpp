@@ -1,14 +1,14 @@
 #include "engine/audio/MixerLibrary.h"
 
-#ifndef FROND_MIXER_LINKED
-#include <dlfcn.h>
+#ifndef FROND_SDL_LIBRARIES_LINKED
+#include "engine/base/RuntimeLibrary.h"
 #endif
 
 namespace frond::audio {
 
 namespace {
 
-#ifdef FROND_MIXER_LINKED
+#ifdef FROND_SDL_LIBRARIES_LINKED
 
 const MixerLibrary* linkedLibrary() {
     static const MixerLibrary library{
@@ -22,49 +22,33 @@ const MixerLibrary* linkedLibrary() {
 
 #else
 
-constexpr const char* kLibraryNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"};
-
-template <class Function>
-bool find(void* handle, const char* name, Function& slot, std::string& missing) {
-    slot = reinterpret_cast<Function>(dlsym(handle, name));
-    if (!slot && missing.empty()) missing = name;
-    return slot != nullptr;
-}
-
 bool loadInto(MixerLibrary& library, std::string& error) {
-    void* handle = nullptr;
-    for (const char* name : kLibraryNames) {
-        if ((handle = dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) break;
-    }
-    if (!handle) {
-        const char* reason = dlerror();
-        error = std::string("cannot load SDL2_mixer: ") + (reason ? reason : "not found");
-        return false;
-    }
+    void* handle = runtime_library::open({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, error);
+    if (!handle) return false;
     std::string missing;
-    find(handle, "Mix_Init", library.Init, missing);
-    find(handle, "Mix_Quit", library.Quit, missing);
-    find(handle, "Mix_OpenAudio", library.OpenAudio, missing);
-    find(handle, "Mix_CloseAudio", library.CloseAudio, missing);
-    find(handle, "Mix_QuerySpec", library.QuerySpec, missing);
-    find(handle, "Mix_AllocateChannels", library.AllocateChannels, missing);
-    find(handle, "Mix_ChannelFinished", library.ChannelFinished, missing);
-    find(handle, "Mix_HookMusicFinished", library.HookMusicFinished, missing);
-    find(handle, "Mix_LoadWAV_RW", library.LoadWAV_RW, missing);
-    find(handle, "Mix_FreeChunk", library.FreeChunk, missing);
-    find(handle, "Mix_PlayChannel", library.PlayChannel, missing);
-    find(handle, "Mix_HaltChannel", library.HaltChannel, missing);
-    find(handle, "Mix_Playing", library.Playing, missing);
-    find(handle, "Mix_Volume", library.Volume, missing);
-    find(handle, "Mix_Pause", library.Pause, missing);
-    find(handle, "Mix_Resume", library.Resume, missing);
-    find(handle, "Mix_LoadMUS_RW", library.LoadMUS_RW, missing);
-    find(handle, "Mix_FreeMusic", library.FreeMusic, missing);
-    find(handle, "Mix_PlayMusic", library.PlayMusic, missing);
-    find(handle, "Mix_HaltMusic", library.HaltMusic, missing);
-    find(handle, "Mix_VolumeMusic", library.VolumeMusic, missing);
-    find(handle, "Mix_PauseMusic", library.PauseMusic, missing);
-    find(handle, "Mix_ResumeMusic", library.ResumeMusic, missing);
+    runtime_library::bind(handle, "Mix_Init", library.Init, missing);
+    runtime_library::bind(handle, "Mix_Quit", library.Quit, missing);
+    runtime_library::bind(handle, "Mix_OpenAudio", library.OpenAudio, missing);
+    runtime_library::bind(handle, "Mix_CloseAudio", library.CloseAudio, missing);
+    runtime_library::bind(handle, "Mix_QuerySpec", library.QuerySpec, missing);
+    runtime_library::bind(handle, "Mix_AllocateChannels", library.AllocateChannels, missing);
+    runtime_library::bind(handle, "Mix_ChannelFinished", library.ChannelFinished, missing);
+    runtime_library::bind(handle, "Mix_HookMusicFinished", library.HookMusicFinished, missing);
+    runtime_library::bind(handle, "Mix_LoadWAV_RW", library.LoadWAV_RW, missing);
+    runtime_library::bind(handle, "Mix_FreeChunk", library.FreeChunk, missing);
+    runtime_library::bind(handle, "Mix_PlayChannel", library.PlayChannel, missing);
+    runtime_library::bind(handle, "Mix_HaltChannel", library.HaltChannel, missing);
+    runtime_library::bind(handle, "Mix_Playing", library.Playing, missing);
+    runtime_library::bind(handle, "Mix_Volume", library.Volume, missing);
+    runtime_library::bind(handle, "Mix_Pause", library.Pause, missing);
+    runtime_library::bind(handle, "Mix_Resume", library.Resume, missing);
+    runtime_library::bind(handle, "Mix_LoadMUS_RW", library.LoadMUS_RW, missing);
+    runtime_library::bind(handle, "Mix_FreeMusic", library.FreeMusic, missing);
+    runtime_library::bind(handle, "Mix_PlayMusic", library.PlayMusic, missing);
+    runtime_library::bind(handle, "Mix_HaltMusic", library.HaltMusic, missing);
+    runtime_library::bind(handle, "Mix_VolumeMusic", library.VolumeMusic, missing);
+    runtime_library::bind(handle, "Mix_PauseMusic", library.PauseMusic, missing);
+    runtime_library::bind(handle, "Mix_ResumeMusic", library.ResumeMusic, missing);
     if (!missing.empty()) {
         error = "SDL2_mixer has no " + missing;
         return false;
@@ -77,7 +61,7 @@ bool loadInto(MixerLibrary& library, std::string& error) {
 }  // namespace
 
 const MixerLibrary* loadMixerLibrary(std::string& error) {
-#ifdef FROND_MIXER_LINKED
+#ifdef FROND_SDL_LIBRARIES_LINKED
     (void)error;
     return linkedLibrary();
 #else

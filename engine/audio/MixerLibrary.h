@@ -2,12 +2,12 @@
 // MixerLibrary (internal to engine/audio): the SDL2_mixer functions the device
 // backend calls, reached through one table.
 //
-// On the desktop the library is opened with dlopen when the audio device is first
-// opened, not linked: SDL2_mixer drags some thirty libraries of decoders and synths
-// (FluidSynth, GLib, libFLAC, ...) into the process, and loading and starting them
-// cost more than the rest of the start-up. Headless runs and tests on the silent
-// backend never load it. Builds that define FROND_MIXER_LINKED (the browser, static
-// libraries) fill the table from the linked functions instead.
+// On the desktop the library is opened with dlopen (RuntimeLibrary) when the audio
+// device is first opened, not linked: SDL2_mixer drags some thirty libraries of
+// decoders and synths (FluidSynth, GLib, libFLAC, ...) into the process, and loading
+// and starting them cost more than the rest of the start-up. Headless runs and tests
+// on the silent backend never load it. Builds that define FROND_SDL_LIBRARIES_LINKED
+// (the browser, static libraries) fill the table from the linked functions instead.
 
 #include <SDL_mixer.h>
 

@@ -1,5 +1,6 @@
 #include "engine/base/NumberChars.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -8,22 +9,6 @@
 #include <string>
 
 namespace frond {
-
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-
-std::from_chars_result charsToNumber(const char* first, const char* last, double& out) {
-    return std::from_chars(first, last, out);
-}
-
-std::from_chars_result charsToNumber(const char* first, const char* last, float& out) {
-    return std::from_chars(first, last, out);
-}
-
-std::to_chars_result numberToChars(char* first, char* last, double value) { return std::to_chars(first, last, value); }
-
-std::to_chars_result numberToChars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
-
-#else
 
 namespace {
 
@@ -44,57 +29,91 @@ std::from_chars_result parseWith(const char* first, const char* last, T& out, Pa
     const T value = parse(text.c_str(), &end);
     if (end == text.c_str()) return {first, std::errc::invalid_argument};
     const char* stop = first + (end - text.c_str());
-    if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+    // ERANGE also marks a subnormal result, which from_chars reads like any other.
+    if (errno == ERANGE && (value == 0 || !std::isfinite(value))) return {stop, std::errc::result_out_of_range};
     out = value;
     return {stop, std::errc()};
 }
 
 }  // namespace
 
-std::from_chars_result charsToNumber(const char* first, const char* last, double& out) {
+std::from_chars_result portable::charsToNumber(const char* first, const char* last, double& out) {
     return parseWith(first, last, out, [](const char* text, char** end) { return std::strtod(text, end); });
 }
 
-std::from_chars_result charsToNumber(const char* first, const char* last, float& out) {
+std::from_chars_result portable::charsToNumber(const char* first, const char* last, float& out) {
     return parseWith(first, last, out, [](const char* text, char** end) { return std::strtof(text, end); });
 }
 
 namespace {
 
-// The fewest significant digits that read back exactly; a whole number in plain
-// digits when that is no longer, as std::to_chars prefers.
+// The fewest significant digits that read back exactly, written in the shorter of
+// plain and exponent notation (plain on a tie), as std::to_chars does.
 template <typename T, typename Parse>
 std::to_chars_result formatShortest(char* first, char* last, T value, Parse parse) {
-    char text[64];
+    std::string text;
+    char buffer[400];  // the longest plain form of a double has about 330 characters
     if (std::isnan(value)) {
-        std::snprintf(text, sizeof text, "%s", std::signbit(value) ? "-nan" : "nan");
+        text = std::signbit(value) ? "-nan" : "nan";
     } else if (std::isinf(value)) {
-        std::snprintf(text, sizeof text, "%s", value < 0 ? "-inf" : "inf");
+        text = value < 0 ? "-inf" : "inf";
     } else {
-        for (int digits = 1; digits <= 17; ++digits) {
-            std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-            if (parse(text) == value) break;
+        int digits = 1;
+        for (; digits < 17; ++digits) {
+            std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, static_cast<double>(value));
+            if (parse(buffer) == value) break;
         }
-        char plain[64];
-        if (std::strchr(text, 'e') && std::trunc(value) == value && std::fabs(value) < 1e17 &&
-            std::snprintf(plain, sizeof plain, "%.0f", static_cast<double>(value)) <= static_cast<int>(std::strlen(text))) {
-            std::memcpy(text, plain, sizeof plain);
-        }
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, static_cast<double>(value));
+        text = buffer;
+        const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, digits - 1 - exponent), static_cast<double>(value));
+        if (std::strlen(buffer) <= text.size()) text = buffer;
     }
-    const std::size_t length = std::strlen(text);
-    if (static_cast<std::size_t>(last - first) < length) return {last, std::errc::value_too_large};
-    std::memcpy(first, text, length);
-    return {first + length, std::errc()};
+    if (static_cast<std::size_t>(last - first) < text.size()) return {last, std::errc::value_too_large};
+    std::memcpy(first, text.data(), text.size());
+    return {first + text.size(), std::errc()};
 }
 
 }  // namespace
 
-std::to_chars_result numberToChars(char* first, char* last, double value) {
+std::to_chars_result portable::numberToChars(char* first, char* last, double value) {
     return formatShortest(first, last, value, [](const char* text) { return std::strtod(text, nullptr); });
 }
 
-std::to_chars_result numberToChars(char* first, char* last, float value) {
+std::to_chars_result portable::numberToChars(char* first, char* last, float value) {
     return formatShortest(first, last, value, [](const char* text) { return std::strtof(text, nullptr); });
+}
+
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+
+std::from_chars_result charsToNumber(const char* first, const char* last, double& out) {
+    return std::from_chars(first, last, out);
+}
+
+std::from_chars_result charsToNumber(const char* first, const char* last, float& out) {
+    return std::from_chars(first, last, out);
+}
+
+std::to_chars_result numberToChars(char* first, char* last, double value) { return std::to_chars(first, last, value); }
+
+std::to_chars_result numberToChars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
+
+#else
+
+std::from_chars_result charsToNumber(const char* first, const char* last, double& out) {
+    return portable::charsToNumber(first, last, out);
+}
+
+std::from_chars_result charsToNumber(const char* first, const char* last, float& out) {
+    return portable::charsToNumber(first, last, out);
+}
+
+std::to_chars_result numberToChars(char* first, char* last, double value) {
+    return portable::numberToChars(first, last, value);
+}
+
+std::to_chars_result numberToChars(char* first, char* last, float value) {
+    return portable::numberToChars(first, last, value);
 }
 
 #endif

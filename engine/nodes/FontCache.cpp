@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/base/Log.h"
+#include "engine/nodes/TtfLibrary.h"
 #include "engine/storage/FileUtils.h"
 
 namespace frond::fonts {
@@ -24,6 +25,7 @@ struct Cache {
     std::set<std::string> broken;  // files already reported
     bool ttfReady = false;
     bool ttfFailed = false;
+    const TtfLibrary* library = nullptr;
 };
 
 Cache& cache() {
@@ -36,7 +38,14 @@ bool ensureTtf() {
     Cache& c = cache();
     if (c.ttfReady) return true;
     if (c.ttfFailed) return false;
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    std::string error;
+    c.library = loadTtfLibrary(error);
+    if (!c.library) {
+        log::error("Label: cannot start SDL_ttf (%s)", error.c_str());
+        c.ttfFailed = true;
+        return false;
+    }
+    if (c.library->WasInit() == 0 && c.library->Init() != 0) {
         log::error("Label: cannot start SDL_ttf (%s)", TTF_GetError());
         c.ttfFailed = true;
         return false;
@@ -84,11 +93,13 @@ TTF_Font* openFont(const std::string& fontFile, int pixelSize, int outline) {
     // The bytes stay in the cache for as long as the process runs, so the font
     // may read them lazily.
     SDL_RWops* stream = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
-    TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
+    TTF_Font* font = stream ? c.library->OpenFontRW(stream, 1, pixelSize) : nullptr;
     if (!font) return fail(TTF_GetError());
-    if (outline > 0) TTF_SetFontOutline(font, outline);
+    if (outline > 0) c.library->SetFontOutline(font, outline);
     c.fonts[{key, pixelSize, outline}] = font;
     return font;
 }
+
+const TtfLibrary& ttf() { return *cache().library; }
 
 }  // namespace frond::fonts

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/nodes/FontCache.h"
+#include "engine/nodes/TtfLibrary.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/render/Renderer.h"
@@ -19,7 +20,7 @@ namespace {
 
 int textWidth(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    if (text.empty() || fonts::ttf().SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
@@ -109,7 +110,7 @@ void compose(std::vector<std::uint8_t>& canvas, int cw, int ch, SDL_Surface* sou
 // One line of text as an RGBA32 surface (owned by the caller), or null.
 SDL_Surface* renderLine(TTF_Font* font, const std::string& text, Color4B color) {
     if (text.empty()) return nullptr;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+    SDL_Surface* rendered = fonts::ttf().RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
     if (!rendered) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
@@ -275,7 +276,7 @@ void Label::relayout() {
         return;
     }
     // Metrics are worked out in rendered pixels and given back in design units.
-    pixelLineHeight_ = TTF_FontLineSkip(font);
+    pixelLineHeight_ = fonts::ttf().FontLineSkip(font);
     lineHeight_ = static_cast<float>(pixelLineHeight_) / scale;
     const int outline = static_cast<int>(std::lround(outlineWidth_ * scale));
     const int padX = 2 * outline + std::abs(shadowDx(shadowEnabled_, shadowOffset_, scale));

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/PictureHeader.h"
+#include "engine/render/sdl/ImageLibrary.h"
 #include "engine/render/sdl/TextureImpl.h"
 
 namespace frond {
@@ -59,8 +60,13 @@ namespace {
 
 // Decodes PNG or JPEG bytes to an RGBA32 surface; null with `error` set (naming `name`).
 SDL_Surface* decodeRgba(const unsigned char* bytes, std::size_t size, const std::string& name, std::string& error) {
+    const ImageLibrary* image = loadImageLibrary(error);
+    if (!image) {
+        error = "cannot decode picture " + name + " (" + error + ")";
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* decoded = stream ? image->Load_RW(stream, 1) : nullptr;
     if (!decoded) {
         error = "cannot decode picture " + name + " (" + IMG_GetError() + ")";
         return nullptr;
@@ -84,6 +90,35 @@ bool readPngSize(const unsigned char* bytes, std::size_t size, int& width, int& 
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
+}
+
+// The size in a JPEG's frame header (the first SOFn marker), or false when the
+// bytes do not start like a JPEG or end before it.
+bool readJpegSize(const unsigned char* bytes, std::size_t size, int& width, int& height) {
+    if (size < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
+    auto be16 = [bytes](std::size_t at) { return (int{bytes[at]} << 8) | int{bytes[at + 1]}; };
+    std::size_t at = 2;
+    while (at + 4 <= size) {
+        if (bytes[at] != 0xFF) return false;
+        const unsigned char marker = bytes[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            at += 2;
+            continue;
+        }
+        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader) {
+            if (at + 9 > size) return false;
+            height = be16(at + 5);
+            width = be16(at + 7);
+            return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+        }
+        at += 2 + static_cast<std::size_t>(be16(at + 2));
+    }
+    return false;
 }
 
 }  // namespace
@@ -159,7 +194,7 @@ Texture2D* Texture2D::createWithImageData(const unsigned char* bytes, std::size_
     }
     if (!checkPictureHeader(bytes, size, name)) return nullptr;
     int width = 0, height = 0;
-    if (readPngSize(bytes, size, width, height)) {
+    if (readPngSize(bytes, size, width, height) || readJpegSize(bytes, size, width, height)) {
         // Decoded when first drawn: a picture loaded for its size alone (headless
         // runs, layouts being checked) never is.
         auto* texture = new Texture2D();

@@ -1,10 +1,10 @@
 #pragma once
 // Texture2D: an RGBA picture.
 //
-// A PNG keeps its compressed bytes and its header's size; its pixels are decoded
-// when first wanted (a draw, the gray copy, a pixel query) and freed again once a
-// backend has uploaded them, so memory holds the small file and the GPU copy,
-// not a third, decoded one. Other pictures keep their pixels. A backend uploads
+// A PNG or JPEG keeps its compressed bytes and its header's size; its pixels are
+// decoded when first wanted (a draw, the gray copy, a pixel query) and freed again
+// once a backend has uploaded them, so memory holds the small file and the GPU
+// copy, not a third, decoded one. Pixels made in memory keep their surface. A backend uploads
 // on first draw and keeps the upload. A grayscale copy is made on first request,
 // for the gray state of sprites and buttons.
 //
@@ -25,7 +25,7 @@ namespace frond {
 class Texture2D : public Ref {
 public:
     // PNG or JPEG bytes; null (with one log line naming `name`) when they are not a
-    // picture. A PNG whose data is damaged past its header logs the line when it is
+    // picture. One whose data is damaged past its header logs the line when it is
     // first drawn, and then shows nothing.
     static Texture2D* createWithImageData(const unsigned char* bytes, std::size_t size, const std::string& name);
     // Takes a copy of `width` × `height` RGBA pixels (row-major, top row first).

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/platform/ProgramSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -51,12 +52,13 @@ bool isDirectory(const std::string& path) {
 // (a relative $XDG_DATA_HOME is ignored, as those rules ask).
 std::string defaultWritablePath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return withTrailingSlash(xdg) + "brackenfold/";
+    const std::string& name = programSettings().name;
+    if (xdg && xdg[0] == '/') return withTrailingSlash(xdg) + name + "/";
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return withTrailingSlash(home) + ".local/share/brackenfold/";
-    log::error("FileUtils: neither XDG_DATA_HOME nor HOME is set; using ./brackenfold-data/ for player data");
+    if (home && home[0] == '/') return withTrailingSlash(home) + ".local/share/" + name + "/";
+    log::error("FileUtils: neither XDG_DATA_HOME nor HOME is set; using ./%s-data/ for player data", name.c_str());
     std::error_code error;
-    return withTrailingSlash((fs::current_path(error) / "brackenfold-data").string());
+    return withTrailingSlash((fs::current_path(error) / (name + "-data")).string());
 }
 
 bool writeAll(int fd, const unsigned char* bytes, std::size_t size) {

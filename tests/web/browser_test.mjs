@@ -212,8 +212,7 @@ async function main() {
     console.log(`ok: back in the menu with ${gold} gold`);
 
     // The progress outlives a reload.
-    await page.waitForFunction(() => (Module.brackenfoldFlushes || 0) > 0);
-    await sleep(300);
+    await page.waitForFunction(() => (Module.brackenfoldFlushes || 0) > 0 && Module.brackenfoldStorageIdle());
     await page.reload();
     await firstFrame(page);
     await waitShown(page, 'playVsAIControl');
@@ -265,6 +264,8 @@ async function main() {
     await other.page.goto(address);
     await firstFrame(other.page);
     await tap(other.page, 'loginAsControl');
+    await waitShown(other.page, 'continueControl');
+    await sleep(1200);  // the dialog's entry animation
     await other.page.screenshot({ path: join(outDir, '412x915-1-guest.png') });
     await tap(other.page, 'continueControl', 300);
     await waitShown(other.page, 'playVsAIControl');

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/platform/ProgramSettings.h"
+
 namespace frond::desktop {
 
 namespace fs = std::filesystem;
@@ -21,10 +23,10 @@ std::string absoluteFolder(const std::string& path) {
     return ec ? fs::absolute(path).lexically_normal().string() : absolute.string();
 }
 
-AssetFolderResult named(const std::string& path, const char* what) {
+AssetFolderResult named(const std::string& path, const std::string& what) {
     const std::string absolute = absoluteFolder(path);
     std::error_code ec;
-    if (!fs::is_directory(absolute, ec)) return {"", std::string(what) + ": no such folder: " + path};
+    if (!fs::is_directory(absolute, ec)) return {"", what + ": no such folder: " + path};
     return {absolute, ""};
 }
 
@@ -38,10 +40,12 @@ std::string programFolder() {
 
 AssetFolderResult findAssetFolder(const std::string& namedFolder) {
     if (!namedFolder.empty()) return named(namedFolder, "--assets");
-    if (const char* env = std::getenv("BRACKENFOLD_ASSETS"); env && *env) return named(env, "$BRACKENFOLD_ASSETS");
+    const std::string assetsVariable = programEnvironmentName("ASSETS");
+    if (const char* env = std::getenv(assetsVariable.c_str()); env && *env) return named(env, "$" + assetsVariable);
     const std::string here = programFolder();
     if (!here.empty()) {
-        for (const fs::path& candidate : {fs::path(here) / ".." / "share" / "brackenfold", fs::path(here) / "assets"}) {
+        for (const fs::path& candidate :
+             {fs::path(here) / ".." / "share" / programSettings().name, fs::path(here) / "assets"}) {
             if (looksLikeAssets(candidate)) return {absoluteFolder(candidate.string()), ""};
         }
     }
@@ -51,8 +55,10 @@ AssetFolderResult findAssetFolder(const std::string& namedFolder) {
 
 std::string findGeneratedFolder(const std::string& namedFolder, const std::string& assetFolder, bool assetsNamed) {
     if (!namedFolder.empty()) return absoluteFolder(namedFolder);
-    if (const char* env = std::getenv("BRACKENFOLD_GENERATED_ASSETS"); env && *env) return absoluteFolder(env);
-    if (const char* env = std::getenv("BRACKENFOLD_ASSETS"); assetsNamed || (env && *env)) return "";
+    if (const char* env = std::getenv(programEnvironmentName("GENERATED_ASSETS").c_str()); env && *env) {
+        return absoluteFolder(env);
+    }
+    if (const char* env = std::getenv(programEnvironmentName("ASSETS").c_str()); assetsNamed || (env && *env)) return "";
     std::error_code ec;
     for (const fs::path& candidate : {fs::path(assetFolder) / "assets-gen", fs::path(programFolder()) / "assets-gen"}) {
         if (fs::is_directory(candidate, ec)) return absoluteFolder(candidate.string());

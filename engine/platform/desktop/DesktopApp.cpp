@@ -153,9 +153,11 @@ const desktop::DesktopOptions& desktop::currentOptions() { return state().option
 
 int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks& hooks) {
     DesktopState& s = state();
+    setProgramSettings(hooks.program);
+    const char* program = programSettings().name.c_str();
     const std::string error = parseOptions(argc, argv, hooks.options, s.options);
     if (!error.empty()) {
-        std::fprintf(stderr, "brackenfold: %s\nRun 'brackenfold --help' for the options.\n", error.c_str());
+        std::fprintf(stderr, "%s: %s\nRun '%s --help' for the options.\n", program, error.c_str(), program);
         return desktop::exit_code::kBadCommand;
     }
     if (s.options.help) {
@@ -168,7 +170,7 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
     }
     const desktop::AssetFolderResult assets = desktop::findAssetFolder(s.options.assetDir);
     if (assets.folder.empty()) {
-        std::fprintf(stderr, "brackenfold: %s\n", assets.error.c_str());
+        std::fprintf(stderr, "%s: %s\n", program, assets.error.c_str());
         return desktop::exit_code::kBadCommand;
     }
     if (s.options.seed) random::seed(*s.options.seed);
@@ -189,7 +191,7 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
         AudioEngine::setBackendChoice(AudioBackendChoice::Silent);
     }
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "brackenfold: cannot start SDL: %s\n", SDL_GetError());
+        std::fprintf(stderr, "%s: cannot start SDL: %s\n", program, SDL_GetError());
         return 1;
     }
     // Scripted keys take the way typed keys take: SDL's event queue.
@@ -200,13 +202,13 @@ int desktop::runDesktop(int argc, const char* const* argv, const DesktopAppHooks
     applicationNativeEntry();
     Application* app = Application::getInstance();
     if (!app) {
-        std::fprintf(stderr, "brackenfold: the game created no application\n");
+        std::fprintf(stderr, "%s: the game created no application\n", program);
         SDL_Quit();
         return 1;
     }
     app->initGLContextAttrs();
     if (!app->applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "brackenfold: launching failed\n");
+        std::fprintf(stderr, "%s: launching failed\n", program);
         SDL_Quit();
         return 1;
     }

@@ -8,12 +8,15 @@
 #include <optional>
 #include <vector>
 
+#include "engine/platform/ProgramSettings.h"
 #include "engine/platform/desktop/DesktopOptions.h"
 
 namespace frond::desktop {
 
 // What the game adds to the desktop program.
 struct DesktopAppHooks {
+    // Who the program is (its name, its one-line description); set before anything else.
+    ProgramSettings program;
     std::vector<OptionSpec> options;
     // Runs before anything starts; an exit code ends the program (tools such as
     // simulations), nullopt goes on into the game.

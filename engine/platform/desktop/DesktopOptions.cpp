@@ -5,6 +5,8 @@
 #include <charconv>
 #include <memory>
 
+#include "engine/platform/ProgramSettings.h"
+
 #ifndef FROND_PROGRAM_VERSION
 #define FROND_PROGRAM_VERSION "0"
 #endif
@@ -22,14 +24,18 @@ constexpr const char* kKeys =
     "  arrow keys, then Enter move the focus ring among the offered pawns, move the one it marks\n"
     "  F11, Alt+Enter         fullscreen on and off\n";
 
-constexpr const char* kFiles =
-    "Files:\n"
-    "  reads  the assets: --assets, else $BRACKENFOLD_ASSETS, else <program>/../share/brackenfold\n"
-    "         (installed) or <program>/assets (a build tree)\n"
-    "  reads  the --script file (at most 1 MiB)\n"
-    "  writes settings.sqlite (the player's profile) and window.conf (the last window size)\n"
-    "         in --data-dir, default $XDG_DATA_HOME/brackenfold (~/.local/share/brackenfold)\n"
-    "  writes the --screenshot PNG\n";
+// The files the program reads and writes, with the program's name where it names them.
+std::string filesText() {
+    const std::string& name = programSettings().name;
+    return "Files:\n"
+           "  reads  the assets: --assets, else $" + programEnvironmentName("ASSETS") + ", else <program>/../share/" + name + "\n"
+           "         (installed) or <program>/assets (a build tree)\n"
+           "  reads  the --script file (at most 1 MiB)\n"
+           "  writes settings.sqlite (the player's profile and a saved match), replays/ (the last\n"
+           "         matches) and window.conf (the last window size) in --data-dir, default\n"
+           "         $XDG_DATA_HOME/" + name + " (~/.local/share/" + name + ")\n"
+           "  writes the --screenshot PNG\n";
+}
 
 constexpr const char* kExitCodes =
     "Exit codes:\n"
@@ -53,7 +59,7 @@ constexpr EngineOption kEngineOptions[] = {
     {"frames", "N", "exit after N frames", "run until closed"},
     {"screenshot", "PATH", "write a PNG of the last frame at the --size resolution", ""},
     {"seed", "N", "seed of the shared random engine (0 to 4294967295); replays a match", "from the clock"},
-    {"data-dir", "DIR", "folder of the stored settings", "$XDG_DATA_HOME/brackenfold"},
+    {"data-dir", "DIR", "folder of the stored settings", "$XDG_DATA_HOME/<program>"},
     {"assets", "DIR", "folder of the game's assets", "found from the program's place"},
     {"generated-assets", "DIR", "folder of the assets the build makes (2x pictures, atlases)", "beside the assets or the program"},
     {"script", "FILE", "run a UI script (see docs/ui-script.md); exits 1 when an expectation fails", ""},
@@ -83,17 +89,21 @@ std::string describe(const std::string& help, const std::string& defaultText) {
 
 // One parser for both uses (parse and help), so the help always lists what parses.
 struct Parser {
-    CLI::App app{"Brackenfold: Ludo and Snakes and Ladders for phones held in portrait.", "brackenfold"};
+    CLI::App app{programSettings().description, programSettings().name};
     std::map<std::string, std::string> values;  // every option's text value by name
     std::map<std::string, CLI::Option*> given;
 
     explicit Parser(const std::vector<OptionSpec>& appOptions) {
         app.set_help_flag("-h,--help", "show this help and exit");
         app.set_version_flag("--version", versionText(), "print the program's name and version and exit");
-        app.footer(std::string("\n") + kKeys + "\n" + kFiles + "\n" + kExitCodes);
+        app.footer(std::string("\n") + kKeys + "\n" + filesText() + "\n" + kExitCodes);
         app.get_formatter()->column_width(30);
         for (const EngineOption& option : kEngineOptions) {
-            add(option.name, option.valueName, describe(option.help, option.defaultText));
+            std::string defaultText = option.defaultText;
+            if (const auto at = defaultText.find("<program>"); at != std::string::npos) {
+                defaultText.replace(at, 9, programSettings().name);
+            }
+            add(option.name, option.valueName, describe(option.help, defaultText));
         }
         for (const OptionSpec& option : appOptions) {
             add(option.name, option.valueName, describe(option.help, option.defaultText));
@@ -150,7 +160,7 @@ std::string applyEngineOptions(const Parser& parser, DesktopOptions& out) {
 
 }  // namespace
 
-std::string versionText() { return std::string("brackenfold ") + FROND_PROGRAM_VERSION; }
+std::string versionText() { return programSettings().name + " " + FROND_PROGRAM_VERSION; }
 
 std::string parseOptions(int argc, const char* const* argv, const std::vector<OptionSpec>& appOptions,
                          DesktopOptions& out) {

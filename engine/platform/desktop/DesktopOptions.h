@@ -57,7 +57,7 @@ std::string parseOptions(int argc, const char* const* argv, const std::vector<Op
                          DesktopOptions& out);
 // The full --help text: options with their defaults, keys, files and exit codes.
 std::string usage(const std::vector<OptionSpec>& appOptions);
-// "brackenfold 0.1".
+// The program's name and version: "mygame 0.1".
 std::string versionText();
 
 }  // namespace frond::desktop

@@ -1,13 +1,15 @@
 #include "engine/platform/desktop/DesktopWindow.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/ProgramSettings.h"
 #include "engine/render/View.h"
+#include "engine/render/sdl/ImageLibrary.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/storage/FileUtils.h"
 
@@ -16,14 +18,19 @@ namespace frond::desktop {
 namespace {
 
 constexpr const char* kWindowSizeFile = "window.conf";
-constexpr const char* kIconAsset = "icons/brackenfold_256.png";
 constexpr int kMinWindowSide = 64;
 
 void setIcon(SDL_Window* window) {
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(kIconAsset);
-    SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(path.c_str());
+    // The icon is named after the program: icons/<name>_256.png.
+    const std::string asset = "icons/" + programSettings().name + "_256.png";
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(asset);
+    std::string error;
+    const ImageLibrary* image = path.empty() ? nullptr : loadImageLibrary(error);
+    SDL_RWops* file = image ? SDL_RWFromFile(path.c_str(), "rb") : nullptr;
+    SDL_Surface* icon = file ? image->Load_RW(file, 1) : nullptr;
     if (!icon) {
-        log::error("desktop: no window icon (%s)", path.empty() ? kIconAsset : IMG_GetError());
+        log::error("desktop: no window icon (%s)",
+                   path.empty() ? asset.c_str() : !image ? error.c_str() : SDL_GetError());
         return;
     }
     SDL_SetWindowIcon(window, icon);

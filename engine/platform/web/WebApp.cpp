@@ -146,6 +146,7 @@ View* web::currentView() { return state().view.get(); }
 const web::WebAppHooks& web::currentHooks() { return state().hooks; }
 
 int web::runWeb(int argc, const char* const* argv, const WebAppHooks& hooks, const char* assetDir) {
+    setProgramSettings(hooks.program);
     WebState& s = state();
     s.hooks = hooks;
     const WebPageOptions options = parsePageOptions(argc, argv);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/ProgramSettings.h"
+
 namespace frond::web {
 
 // What the page asked for in its address (?clock=fast&seed=7): test runs only.
@@ -21,6 +23,8 @@ struct WebPageOptions {
 
 // What the game adds to the browser program.
 struct WebAppHooks {
+    // Who the program is; set before anything else.
+    ProgramSettings program;
     // Runs once launching has finished.
     std::function<void(const WebPageOptions&)> afterLaunch;
     // Where a player would tap next in a match, as "x,y" in design units, or ""

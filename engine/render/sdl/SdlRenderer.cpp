@@ -1,6 +1,6 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
+#include "engine/render/sdl/ImageLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,7 +296,10 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
         for (int y = 0; y < h; ++y, row += shot->pitch) {
             for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
         }
-        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        std::string error;
+        const ImageLibrary* image = loadImageLibrary(error);
+        if (!image) SDL_SetError("%s", error.c_str());
+        ok = image && image->SavePNG(shot, path.c_str()) == 0;
     }
     if (!ok) log::error("SdlRenderer: cannot write screenshot %s (%s)", path.c_str(), SDL_GetError());
     SDL_FreeSurface(shot);

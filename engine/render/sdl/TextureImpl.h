@@ -20,10 +20,10 @@ struct Texture2D::Impl {
         std::uint64_t lastFrame = 0;  // the renderer's frame that last drew it
     };
 
-    // A PNG keeps its file's bytes and is decoded only when its pixels are wanted;
-    // once uploaded, the pixels are freed again (the GPU copy is what draws) and
-    // decoded anew if another renderer, the gray copy or a pixel query needs them.
-    // Other pictures (and pixels made in memory) keep their surface.
+    // A PNG or JPEG keeps its file's bytes and is decoded only when its pixels are
+    // wanted; once uploaded, the pixels are freed again (the GPU copy is what draws)
+    // and decoded anew if another renderer, the gray copy or a pixel query needs
+    // them. Pixels made in memory (text) keep their surface.
     std::vector<unsigned char> encoded;
     std::string name;  // for the log line of a late decoding failure
     int width = 0, height = 0;

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Rules/RulesFixture.h"
 #include "GameUI/SnakeLayer/SnakeGameCell.h"
 #include "Service/RulesBoards.h"
-#include "../Rules/RulesFixture.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -225,6 +225,18 @@ TEST(MatchState, MovesOnlyWhatWasOffered) {
     EXPECT_EQ(match.throwDie(0, random) >= 1, true);
 }
 
+TEST(MatchState, AForcedValueNoDieShowsIsRefused) {
+    const LudoBoard ludo = rules_testing::standardLudoBoard();
+    const SnakeBoard snake;
+    Match match({EM_GAME_TYPE_LUDO, EM_GAME_MODE_VS_AI, 4}, ludo, snake);
+    match.placePawn(1, 0, 1);
+    ScriptedRandom random;
+    EXPECT_EQ(match.throwDie(-3, random), 0);
+    EXPECT_EQ(match.throwDie(7, random), 0);
+    EXPECT_EQ(match.state().awaiting, Awaiting::Throw) << "the throw is still to be made";
+    EXPECT_EQ(match.throwDie(2, random), 2);
+}
+
 TEST(MatchState, NoThrowOnceDecided) {
     const LudoBoard ludo = rules_testing::standardLudoBoard();
     const SnakeBoard snake;

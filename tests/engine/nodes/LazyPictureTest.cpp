@@ -4,6 +4,9 @@
 // when first drawn and then shows nothing. After a scene change the pictures the
 // new scene does not draw give their uploads back, and show again when drawn again.
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/nodes/Sprite.h"
@@ -87,6 +90,24 @@ TEST_F(LazyPictureTest, APictureLeftBehindByASceneChangeShowsAgainWhenItsSceneRe
     EXPECT_EQ(canvas_.at(4, 28), kRed);
     EXPECT_EQ(canvas_.at(28, 4), kYellow);
     EXPECT_TRUE(log_.errors().empty());
+}
+
+TEST_F(LazyPictureTest, EveryShippedPictureHasTheSizeItsHeaderSays) {
+    // The header is read without decoding; a decoding that disagrees logs a line.
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(BRACKENFOLD_TEST_ASSETS "/ui")) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".png" && extension != ".jpg") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        RefPtr<Texture2D> texture = Texture2D::createWithImageData(bytes.data(), bytes.size(), entry.path().string());
+        ASSERT_NE(texture, nullptr) << entry.path();
+        EXPECT_GT(texture->getPixelsWide(), 0) << entry.path();
+        texture->getPixel(0, 0);  // decodes
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100);
+    EXPECT_TRUE(log_.errors().empty()) << log_.errors().front();
 }
 
 }  // namespace

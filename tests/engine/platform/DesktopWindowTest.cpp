@@ -89,6 +89,8 @@ protected:
         // The driver's GL surface keeps its first size; the software renderer draws
         // into the window's own surface, which follows the window.
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        // Nor a GL texture behind the window surface (the GL driver it would load leaks).
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
         view_ = std::make_unique<View>("test", Size(720, 1280));
         view_->setDesignResolutionSize(720, 1280, ResolutionPolicy::ExactFit);
         ASSERT_TRUE(desktop::openWindow(window_, "test", view_.get(), dir_.string() + "/", false))
@@ -97,13 +99,16 @@ protected:
         Director::getInstance()->setRenderer(window_.renderer.get());
     }
     void TearDown() override {
+        // The Director outlives the test: it must not keep pointing at this view.
         Director::getInstance()->setRenderer(nullptr);
+        Director::getInstance()->setView(nullptr);
         window_.renderer.reset();
         if (window_.window) SDL_DestroyWindow(window_.window);
         window_.window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
         EngineTest::TearDown();
         std::error_code ignored;
         fs::remove_all(dir_, ignored);

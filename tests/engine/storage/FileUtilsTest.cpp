@@ -14,12 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/ProgramSettings.h"
 #include "engine/storage/FileUtils.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
 using frond::Data;
 using frond::FileUtils;
+using frond::ProgramSettings;
+using frond::programSettings;
+using frond::setProgramSettings;
 using testing_support::LogCapture;
 
 namespace {
@@ -292,16 +296,19 @@ private:
     std::optional<std::string> savedXdg_, savedHome_;
 };
 
-TEST_F(WritablePathTest, DefaultsFollowTheUserDataFolders) {
+TEST_F(WritablePathTest, DefaultsFollowTheUserDataFoldersUnderTheProgramsName) {
     struct Case {
         std::optional<std::string> xdg, home;
         std::string expected;
     };
     const Case cases[] = {
-        {root_ + "xdg", root_ + "home", root_ + "xdg/brackenfold/"},
-        {std::nullopt, root_ + "home", root_ + "home/.local/share/brackenfold/"},
-        {"relative/xdg", root_ + "home", root_ + "home/.local/share/brackenfold/"},  // ignored, as XDG asks
+        {root_ + "xdg", root_ + "home", root_ + "xdg/somegame/"},
+        {std::nullopt, root_ + "home", root_ + "home/.local/share/somegame/"},
+        {"relative/xdg", root_ + "home", root_ + "home/.local/share/somegame/"},  // ignored, as XDG asks
     };
+    // The engine names no program; the settings the game gives it do.
+    const ProgramSettings saved = programSettings();
+    setProgramSettings({"somegame", ""});
     files_->setWritablePath("");
     for (const Case& c : cases) {
         restoreEnv("XDG_DATA_HOME", c.xdg);
@@ -309,6 +316,7 @@ TEST_F(WritablePathTest, DefaultsFollowTheUserDataFolders) {
         EXPECT_EQ(files_->getWritablePath(), c.expected);
         EXPECT_TRUE(fs::is_directory(c.expected)) << "created on first use: " << c.expected;
     }
+    setProgramSettings(saved);
 }
 
 TEST_F(WritablePathTest, AGivenFolderIsMadeAbsoluteAndEndsInASlash) {

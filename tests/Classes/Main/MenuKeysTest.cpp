@@ -1,0 +1,56 @@
+// Escape on the main menu, as the desktop keys handle it: with the settings panel
+// slid in (a dialog that takes no touch then) it asks before quitting, and a
+// second Escape stays; with the panel slid out it closes the panel, the way a tap
+// beside the panel does, and asks nothing.
+
+#include <gtest/gtest.h>
+
+#include "App/KeyShortcuts.h"
+#include "Classes/Main/MenuFixture.h"
+#include "GameUI/Common/QuitDialog.h"
+#include "GameUI/Main/MainLayer.h"
+#include "GameUI/Main/SettingDialog.h"
+
+using namespace frond;
+using menu_testing::MenuTest;
+
+namespace {
+
+class MenuKeysTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        menu = show(MainLayer::createInstance());
+        ASSERT_NE(menu, nullptr);
+        advanceUntil([this] { return !menu->isClick(); }, 2);
+        panel = find<SettingDialog>();
+        ASSERT_NE(panel, nullptr);
+    }
+    void press(KeyCode key) {
+        KeyShortcuts::press(key);
+        step(1.0f / 60);
+    }
+    MainLayer* menu = nullptr;
+    SettingDialog* panel = nullptr;
+};
+
+TEST_F(MenuKeysTest, EscapeAsksBeforeQuittingAndEscapeAgainStays) {
+    press(KeyCode::Back);
+    QuitDialog* ask = find<QuitDialog>();
+    ASSERT_NE(ask, nullptr) << "no question before quitting";
+    ASSERT_TRUE(advanceUntil([ask] { return !ask->isClick(); }, 2)) << "the dialog never finished sliding in";
+    press(KeyCode::Back);
+    EXPECT_EQ(find<QuitDialog>(), nullptr);
+    EXPECT_EQ(find<MainLayer>(), menu) << "staying keeps the menu";
+}
+
+TEST_F(MenuKeysTest, EscapeClosesTheOpenSettingsPanelWithoutAsking) {
+    tapNamed("settingsControl");
+    ASSERT_TRUE(panel->getIsOpen());
+    ASSERT_TRUE(advanceUntil([this] { return !panel->isClick(); }, 2));
+    press(KeyCode::Back);
+    EXPECT_FALSE(panel->getIsOpen());
+    EXPECT_EQ(find<QuitDialog>(), nullptr);
+}
+
+}  // namespace
