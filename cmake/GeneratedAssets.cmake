@@ -3,6 +3,11 @@
 # <build>/assets-gen. They are made again only when a generator script, the board
 # geometry, the font or a committed 1x picture changes.
 set(BRACKENFOLD_GENERATED_ASSETS ${CMAKE_BINARY_DIR}/assets-gen)
+# The committed 1x pictures the atlases hold (tools/atlas/build_atlases.py ATLASES; it
+# stops the build when the two disagree). The install leaves them out: the 1x atlases
+# carry them.
+set(BRACKENFOLD_PACKED_PICTURES_REGEX
+    "/ui/(game|dice|pawn|board|snake|avatar|flag|login|menu|setup|result|shop)/[^/]+\\.png$")
 file(GLOB_RECURSE BRACKENFOLD_GENERATOR_INPUTS CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/tools/art/*.py ${PROJECT_SOURCE_DIR}/tools/art/*.txt
   ${PROJECT_SOURCE_DIR}/tools/atlas/*.py ${PROJECT_SOURCE_DIR}/tools/atlas/*.sh
@@ -12,7 +17,7 @@ file(GLOB_RECURSE BRACKENFOLD_GENERATOR_INPUTS CONFIGURE_DEPENDS
 add_custom_command(
   OUTPUT ${BRACKENFOLD_GENERATED_ASSETS}/assets-gen.stamp
   COMMAND ${PROJECT_SOURCE_DIR}/tools/atlas/make_generated_assets.sh
-          ${BRACKENFOLD_GENERATED_ASSETS} ${CMAKE_BINARY_DIR}/art-2x
+          ${BRACKENFOLD_GENERATED_ASSETS} ${CMAKE_BINARY_DIR}/art-2x ${BRACKENFOLD_PACKED_PICTURES_REGEX}
   DEPENDS ${BRACKENFOLD_GENERATOR_INPUTS}
   COMMENT "Drawing the 2x pictures and packing the atlases into assets-gen/"
   VERBATIM)

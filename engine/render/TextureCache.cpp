@@ -54,12 +54,14 @@ std::string TextureCache::relativeName(const std::string& filename) {
     for (const std::string& path : files->getSearchPaths()) {
         folders.push_back(!path.empty() && path[0] == '/' ? path : files->getAssetRoot() + path);
     }
+    // The deepest folder that holds it: an installed generated folder lies inside the assets.
+    std::size_t best = 0;
     for (std::string folder : folders) {
         if (folder.empty()) continue;
         if (folder.back() != '/') folder += '/';
-        if (startsWith(filename, folder)) return filename.substr(folder.size());
+        if (startsWith(filename, folder) && folder.size() > best) best = folder.size();
     }
-    return filename;
+    return filename.substr(best);
 }
 
 Texture2D* TextureCache::addImage(const std::string& filename) {

@@ -21,6 +21,7 @@ import fnmatch
 import json
 import multiprocessing
 import os
+import re
 import shutil
 import sys
 
@@ -105,6 +106,7 @@ def main():
     parser.add_argument("ui_2x")
     parser.add_argument("out")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    parser.add_argument("--packed-regex", help="the install's pattern of the packed 1x pictures, checked against ATLASES")
     args = parser.parse_args()
 
     pictures = pictures_below(args.ui_1x)
@@ -145,6 +147,14 @@ def main():
             print(f"build_atlases: {os.path.relpath(base, args.out)}: {count} frames, {w} x {h}")
 
     loose = [rel for rel in pictures if rel not in packed]
+    if args.packed_regex:
+        pattern = re.compile(args.packed_regex)
+        wrong = [rel for rel in pictures if (rel in packed) != bool(pattern.search("/ui/" + rel))]
+        for rel in wrong:
+            state = "packed" if rel in packed else "loose"
+            print(f"build_atlases: {rel} is {state} but the install pattern says otherwise", file=sys.stderr)
+        if wrong:
+            return 1
     for rel in loose:
         twin = os.path.join(args.ui_2x, rel)
         target = os.path.join(args.out, "2x", "ui", rel)

@@ -182,6 +182,18 @@ TEST_F(PictureDensityTest, AtTenEightyByTwentyThreeFortyAPictureIsDrawnFromItsDo
     EXPECT_LE(twoWidth * 2, oneWidth + 1) << "2x edge " << twoWidth << " px, 1x edge " << oneWidth << " px";
 }
 
+TEST_F(PictureDensityTest, NamesAreRelativeToTheDeepestSearchPathAsWhenTheGeneratedFolderIsInstalledInsideTheAssets) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::vector<std::string> saved = files->getSearchPaths();
+    files->addSearchPath((root_ / "assets-gen").string());
+    const std::string root = root_.string() + "/";
+    EXPECT_EQ(TextureCache::relativeName(root + "assets-gen/2x/ui/atlas/game.png"), "2x/ui/atlas/game.png");
+    EXPECT_EQ(TextureCache::relativeName(root + "ui/test/Edge.png"), "ui/test/Edge.png");
+    EXPECT_EQ(TextureCache::relativeName("ui/test/Edge.png"), "ui/test/Edge.png");
+    EXPECT_EQ(TextureCache::relativeName("/elsewhere/x.png"), "/elsewhere/x.png");
+    files->setSearchPaths(saved);
+}
+
 TEST_F(PictureDensityTest, WithoutADoubleSetAtAllTheScreenGetsTheDesignSizeSet) {
     fs::remove_all(root_ / "2x");
     TextureCache::getInstance()->setPictureScale(2);
