@@ -14,10 +14,10 @@ out=$1 work=$2 packed=${3:-}
 source "$root/tools/scripts/packages.sh"
 ensure_packages python3-pil python3-cairo
 export PYTHONDONTWRITEBYTECODE=1
-start=$(date +%s.%N)
+start=$(date +%s%N)
 /usr/bin/python3 "$root/tools/art/generate.py" --density 2 --out "$work/ui" > "$work.log"
 /usr/bin/python3 "$root/tools/atlas/build_atlases.py" "$root/assets/ui" "$work/ui" "$out" \
     ${packed:+--packed-regex "$packed"} >> "$work.log"
 tail -1 "$work.log"
 touch "$out/assets-gen.stamp"
-echo "make_generated_assets: $(echo "$(date +%s.%N) - $start" | bc 2>/dev/null || echo '?') s"
+echo "make_generated_assets: $(( ($(date +%s%N) - start) / 1000000 )) ms"

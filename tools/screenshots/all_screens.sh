@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Screenshots of every screen at the four phone shapes the art is checked on,
 # written by the desktop program headless on the fast clock:
 #
@@ -16,6 +16,8 @@
 # SIZES to pick shapes.
 set -e
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/tools/scripts/packages.sh"
+ensure_packages sqlite3  # writes the played profile of the later screens
 bin=${1:-$root/build/dev/app/brackenfold}
 out=${2:-$root/build/screenshots/all}
 seed=${SEED:-11}
