@@ -135,6 +135,8 @@ protected:
         if (pid == 0) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // The test waits for diagnostic lines, which every build type prints at this level.
+            setenv("FROND_LOG_LEVEL", "debug", 1);
             const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(fd, 1);
             dup2(fd, 2);
