@@ -1,6 +1,8 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
-#include "engine/render/sdl/ImageLibrary.h"
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/View.h"
+#include "engine/render/sdl/ImageLibrary.h"
 #include "engine/render/sdl/TextureImpl.h"
 
 namespace frond {
@@ -100,7 +103,14 @@ void SdlRenderer::beginFrame() {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::releaseUndrawnTextures() { releaseUploadsNotDrawnIn(generation_, frame_); }
+void SdlRenderer::releaseUndrawnTextures() {
+    releaseUploadsNotDrawnIn(generation_, frame_);
+#ifdef __GLIBC__
+    // The driver's copies were many large blocks: hand the freed pages back now
+    // rather than keep them for later allocations that may never come.
+    malloc_trim(0);
+#endif
+}
 
 void SdlRenderer::endFrame() {
     if (!target_) SDL_RenderPresent(renderer_);
