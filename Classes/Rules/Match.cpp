@@ -24,7 +24,6 @@ Match::Match(const MatchSetup& setup, const LudoBoard& ludo, const SnakeBoard& s
     }
     state_.current = 1;
     state_.awaiting = Awaiting::Throw;
-    events_.reserve(64);
 }
 
 bool Match::restore(const MatchState& state) {
