@@ -1,10 +1,15 @@
 #include "Rules/Match.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace rules {
 
 namespace {
+// A square's pawns of one seat as bits 0..3; the build targets no popcount instruction,
+// so the counts come from a table rather than a library call.
+constexpr std::array<std::uint8_t, 16> kPawnCount = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 bool seatInPlay(int playerCount, int seat) {
     if (playerCount == 2) return seat == 1 || seat == 3;
     if (playerCount == 3) return seat != 4;
@@ -24,7 +29,6 @@ Match::Match(const MatchSetup& setup, const LudoBoard& ludo, const SnakeBoard& s
     }
     state_.current = 1;
     state_.awaiting = Awaiting::Throw;
-    events_.reserve(64);
 }
 
 bool Match::restore(const MatchState& state) {
@@ -53,7 +57,7 @@ void Match::rebuildOccupancy() {
         const SeatState& seat = this->seat(s);
         for (int i = 0; i < seat.pawnCount; ++i) {
             const int p = seat.positions[static_cast<std::size_t>(i)];
-            if (p > 0) rest(s, p);
+            if (p > 0) rest(s, p, i);
         }
     }
 }
@@ -62,9 +66,9 @@ void Match::placePawn(int s, int pawn, int position) {
     if (!ownsPawn(s, pawn)) return;
     SeatState& seat = seatState(s);
     int& p = seat.positions[static_cast<std::size_t>(pawn)];
-    if (p > 0) leave(s, p);
+    if (p > 0) leave(s, p, pawn);
     p = std::clamp(position, 0, pathLength());
-    if (p > 0) rest(s, p);
+    if (p > 0) rest(s, p, pawn);
 
     seat.homeCount = 0;
     for (int i = 0; i < seat.pawnCount; ++i) seat.homeCount += seat.positions[static_cast<std::size_t>(i)] == pathLength();
@@ -126,33 +130,27 @@ bool Match::hasPawnInBase(int s) const {
 
 int Match::pawnsOn(int tag, int s) const {
     if (tag < 1 || tag > kSnakeSquareCount || s < 1 || s > kSeatCount) return 0;
-    return occupancy_[static_cast<std::size_t>(tag)][static_cast<std::size_t>(s)];
+    return kPawnCount[occupancy_[static_cast<std::size_t>(tag)][static_cast<std::size_t>(s)] & 0xF];
 }
 
 PawnRef Match::capturableAt(int tag) const {
     if (state_.game != EM_GAME_TYPE_LUDO || tag < 1 || tag > kLudoSquareCount || ludo_->isProtected(tag)) return {};
     const auto& square = occupancy_[static_cast<std::size_t>(tag)];
     for (int s = 1; s <= kSeatCount; ++s) {
-        if (square[static_cast<std::size_t>(s)] != 1) continue;
-        const SeatState& data = seat(s);
-        for (int i = 0; i < data.pawnCount; ++i) {
-            const int p = data.positions[static_cast<std::size_t>(i)];
-            if (p > 0 && ludo_->tagAt(s, p) == tag) return {s, i};
-        }
-        return {};
+        const std::uint8_t pawns = square[static_cast<std::size_t>(s)];
+        if (pawns != 0 && (pawns & (pawns - 1)) == 0) return {s, std::countr_zero(pawns)};
     }
     return {};
 }
 
-void Match::rest(int s, int position) {
+void Match::rest(int s, int position, int pawn) {
     const int tag = squareTag(s, position);
-    if (tag > 0) ++occupancy_[static_cast<std::size_t>(tag)][static_cast<std::size_t>(s)];
+    if (tag > 0) occupancy_[static_cast<std::size_t>(tag)][static_cast<std::size_t>(s)] |= static_cast<std::uint8_t>(1u << pawn);
 }
 
-void Match::leave(int s, int position) {
+void Match::leave(int s, int position, int pawn) {
     const int tag = squareTag(s, position);
-    auto& count = occupancy_[static_cast<std::size_t>(tag)][static_cast<std::size_t>(s)];
-    if (tag > 0 && count > 0) --count;
+    if (tag > 0) occupancy_[static_cast<std::size_t>(tag)][static_cast<std::size_t>(s)] &= static_cast<std::uint8_t>(~(1u << pawn));
 }
 
 std::string Match::brokenInvariant() const {
@@ -421,7 +419,7 @@ bool Match::capture(int tag, int s, bool grantsThrow, CaptureSite site) {
     const PawnRef victim = capturableAt(tag);
     if (victim.seat == 0 || victim.seat == s) return false;
     int& p = seatState(victim.seat).positions[static_cast<std::size_t>(victim.pawn)];
-    leave(victim.seat, p);
+    leave(victim.seat, p, victim.pawn);
     p = 0;
     MatchEvent& event = pushEvent(EventKind::Capture, s, -1, 0);
     event.square = static_cast<std::int16_t>(tag);
@@ -465,7 +463,7 @@ void Match::moveLudo(int s, int pawn) {
     const int value = state_.lastValue;
     const int from = p;
     const int target = from == 0 ? 1 : from + value;  // leaving base is one hop onto the start square
-    if (from > 0) leave(s, from);
+    if (from > 0) leave(s, from, pawn);
     pushEvent(EventKind::Start, s, pawn, target).from = static_cast<std::int16_t>(from);
     if (target == kLudoPathLength) {
         reachHome(s);
@@ -500,7 +498,7 @@ void Match::moveSnake(int s, int pawn) {
     int& p = seatState(s).positions[static_cast<std::size_t>(pawn)];
     const int from = p;
     const int target = from == 0 ? 1 : from + state_.lastValue;
-    if (from > 0) leave(s, from);
+    if (from > 0) leave(s, from, pawn);
     pushEvent(EventKind::Start, s, pawn, target).from = static_cast<std::int16_t>(from);
     if (target == kSnakePathLength) {
         reachHome(s);
@@ -519,7 +517,7 @@ void Match::moveSnake(int s, int pawn) {
 
 void Match::endMove(int s, int pawn, bool throwAgain, bool afterCapture) {
     const int p = position(s, pawn);
-    rest(s, p);
+    rest(s, p, pawn);
     pushEvent(EventKind::Rest, s, pawn, p).square = static_cast<std::int16_t>(squareTag(s, p));
     if (seat(s).finished) {
         MatchEvent& finish = pushEvent(EventKind::Finish, s, pawn, p);

@@ -127,8 +127,8 @@ public:
 private:
     SeatState& seatState(int seat) { return state_.seats[static_cast<std::size_t>(seat - 1)]; }
     bool ownsPawn(int seat, int pawn) const;
-    void rest(int seat, int position);
-    void leave(int seat, int position);
+    void rest(int seat, int position, int pawn);
+    void leave(int seat, int position, int pawn);
     void reachHome(int seat);
     bool capture(int tag, int seat, bool grantsThrow, CaptureSite site);
     MatchEvent& pushEvent(EventKind kind, int seat, int pawn, int position);
@@ -155,7 +155,8 @@ private:
     MoveOffer offer_;
     MoveEvents events_;
     MatchListener* listener_ = nullptr;
-    // Pawns at rest per square tag and seat (the capture and filter rules read it).
+    // Pawns at rest per square tag and seat, bit i for pawn i (the capture and filter rules
+    // read it: the lone pawn on a square is its one bit).
     std::array<std::array<std::uint8_t, kSeatCount + 1>, kSnakeSquareCount + 1> occupancy_{};
 };
 

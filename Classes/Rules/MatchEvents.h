@@ -3,8 +3,9 @@
 // events of one move start with Start and end with the turn: ThrowAgain, Pass,
 // or nothing once the match is decided and nobody throws any more.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace rules {
 
@@ -44,6 +45,32 @@ struct MatchEvent {
     std::int16_t steps = 0;     // Pass: seats looked at (each clears the turn marks once)
 };
 
-using MoveEvents = std::vector<MatchEvent>;
+// The events of one move, kept in place: a move makes at most Start, Home, six hops,
+// a fly, two captures, a climb or slide, Rest, Finish and the turn (15), and a match
+// applies hundreds of moves, so a growing list would only cost.
+class MoveEvents {
+public:
+    static constexpr std::size_t kCapacity = 16;
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const MatchEvent& operator[](std::size_t i) const { return events_[i]; }
+    const MatchEvent& front() const { return events_[0]; }
+    const MatchEvent* begin() const { return events_.data(); }
+    const MatchEvent* end() const { return events_.data() + size_; }
+
+    void clear() { size_ = 0; }
+    // A fresh event at the end (the last slot is reused should a move ever make more).
+    MatchEvent& emplace_back() {
+        MatchEvent& event = events_[size_ < kCapacity ? size_++ : kCapacity - 1];
+        event = MatchEvent{};
+        return event;
+    }
+    void push_back(const MatchEvent& event) { emplace_back() = event; }
+
+private:
+    std::array<MatchEvent, kCapacity> events_{};
+    std::size_t size_ = 0;
+};
 
 }  // namespace rules

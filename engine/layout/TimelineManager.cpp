@@ -108,6 +108,12 @@ void TimelineManager::removeCompletionObserver(int id) {
                                completionObservers_.end());
 }
 
+const std::string& TimelineManager::getRunningSequenceName() const {
+    static const std::string none;
+    if (runningIndex_ < 0 || !timelines_ || static_cast<std::size_t>(runningIndex_) >= timelines_->timelines.size()) return none;
+    return timelines_->timelines[static_cast<std::size_t>(runningIndex_)].name;
+}
+
 void TimelineManager::setTimelines(std::unique_ptr<TimelineData> timelines) { timelines_ = std::move(timelines); }
 
 bool TimelineManager::hasSequenceNamed(const std::string& name) const {
@@ -148,7 +154,6 @@ void TimelineManager::start(const std::string& name, double startTime) {
         log::error("TimelineManager: no timeline named \"%s\"", name.c_str());
         return;
     }
-    running_ = name;
     runningIndex_ = index;
     elapsed_ = startTime;
     Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(index)];
@@ -164,7 +169,6 @@ void TimelineManager::start(const std::string& name, double startTime) {
 }
 
 void TimelineManager::stopAnimations() {
-    running_.clear();
     runningIndex_ = -1;
     if (scheduled_) {
         scheduled_ = false;
@@ -214,7 +218,6 @@ void TimelineManager::finish() {
     const Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(runningIndex_)];
     const std::string name = timeline.name;
     const std::string next = timeline.next;
-    running_.clear();
     runningIndex_ = -1;
     if (delegate_) delegate_->completedAnimationSequenceNamed(name.c_str());
     const auto observers = completionObservers_;  // an observer may remove itself

@@ -35,7 +35,7 @@ public:
     // Stops the running timeline where it is (no completion).
     void stopAnimations();
     // The running timeline's name, or "".
-    const std::string& getRunningSequenceName() const { return running_; }
+    const std::string& getRunningSequenceName() const;
     bool hasSequenceNamed(const std::string& name) const;
     float getSequenceDuration(const std::string& name) const;
     std::vector<std::string> getSequenceNames() const;
@@ -78,8 +78,7 @@ private:
     int nextObserverId_ = 1;
     TimelineManagerDelegate* delegate_ = nullptr;
     std::function<void(const std::string&, const std::string&)> callbackHandler_;
-    std::string running_;
-    int runningIndex_ = -1;
+    int runningIndex_ = -1;  // the running timeline (its name is the running name), -1 when idle
     double elapsed_ = 0;
     std::size_t nextCallback_ = 0;
     bool scheduled_ = false;

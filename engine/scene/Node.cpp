@@ -142,12 +142,31 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
-    auto it = std::find(children_.begin(), children_.end(), child);
+    // The children stay sorted by drawing order, which no two share: halving finds the child
+    // (a board has a few hundred children and its pawns are reordered at every hop).
+    auto it = std::lower_bound(children_.begin(), children_.end(), child, drawsBefore);
+    if (it == children_.end() || *it != child) it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
-    children_.erase(it);
+    // Re-inserting puts the child after every sibling of its z-order or lower and before the
+    // higher ones; when it already stands there (most calls) the list need not move.
+    const bool afterLower = it == children_.begin() || (*(it - 1))->localZOrder_ <= localZOrder;
+    const bool beforeHigher = it + 1 == children_.end() || (*(it + 1))->localZOrder_ > localZOrder;
+    if (afterLower && beforeHigher) {
+        const bool changed = child->localZOrder_ != localZOrder;
+        child->localZOrder_ = localZOrder;
+        child->orderOfArrival_ = globalOrderOfArrival++;
+        if (changed) RedrawFlag::raise();
+        return;
+    }
+    // Otherwise only the siblings between its old and new place shift by one.
+    const bool later = localZOrder >= child->localZOrder_;
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = globalOrderOfArrival++;
-    children_.insert(std::upper_bound(children_.begin(), children_.end(), child, drawsBefore), child);
+    if (later) {
+        std::rotate(it, it + 1, std::upper_bound(it + 1, children_.end(), child, drawsBefore));
+    } else {
+        std::rotate(std::upper_bound(children_.begin(), it, child, drawsBefore), it, it + 1);
+    }
     RedrawFlag::raise();
 }
 
