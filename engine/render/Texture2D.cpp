@@ -1,7 +1,5 @@
 #include "engine/render/Texture2D.h"
 
-#include <zlib.h>
-
 #include <cstring>
 #include <utility>
 
@@ -61,15 +59,6 @@ bool readJpegSize(const unsigned char* bytes, std::size_t size, int& width, int&
 }  // namespace
 
 const RgbaPixels* Texture2D::Impl::pixels() {
-    if (rgba.empty() && !packed.empty()) {
-        RgbaPixels inflated{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-        uLongf length = static_cast<uLongf>(inflated.bytes.size());
-        if (uncompress(inflated.bytes.data(), &length, packed.data(), static_cast<uLong>(packed.size())) == Z_OK &&
-            length == inflated.bytes.size()) {
-            rgba = std::move(inflated);
-        }
-        return rgba.empty() ? nullptr : &rgba;
-    }
     if (!rgba.empty() || encoded.empty() || decodeFailed) return rgba.empty() ? nullptr : &rgba;
     std::string error;
     if (decodePicture(encoded.data(), encoded.size(), name, rgba, error) &&
@@ -86,18 +75,7 @@ const RgbaPixels* Texture2D::Impl::pixels() {
 }
 
 void Texture2D::Impl::dropReloadablePixels() {
-    if (encoded.empty() && packed.empty() && !rgba.empty()) {
-        // The fastest level: a label's pixels pack to a few per cent of their size.
-        std::vector<unsigned char> out(compressBound(static_cast<uLong>(rgba.bytes.size())));
-        uLongf length = static_cast<uLongf>(out.size());
-        if (compress2(out.data(), &length, rgba.bytes.data(), static_cast<uLong>(rgba.bytes.size()), 1) != Z_OK) return;
-        out.resize(length);
-        out.shrink_to_fit();
-        packed = std::move(out);
-        width = rgba.width;
-        height = rgba.height;
-    }
-    if (encoded.empty() && packed.empty()) return;
+    if (encoded.empty()) return;
     rgba = {};
     grayRgba = {};
 }
@@ -166,11 +144,11 @@ Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint32_t*
 }
 
 int Texture2D::getPixelsWide() const {
-    if (!impl_->encoded.empty() || !impl_->packed.empty()) return impl_->width;
+    if (!impl_->encoded.empty()) return impl_->width;
     return impl_->rgba.width;
 }
 int Texture2D::getPixelsHigh() const {
-    if (!impl_->encoded.empty() || !impl_->packed.empty()) return impl_->height;
+    if (!impl_->encoded.empty()) return impl_->height;
     return impl_->rgba.height;
 }
 

@@ -4,8 +4,7 @@
 // A PNG or JPEG keeps its compressed bytes and its header's size; its pixels are
 // decoded when first wanted (a draw, the gray copy, a pixel query) and freed again
 // once a backend has uploaded them, so memory holds the small file and the GPU
-// copy, not a third, decoded one. Pixels made in memory (text) are deflated once
-// uploaded and inflated again when wanted. A backend uploads
+// copy, not a third, decoded one. Pixels made in memory keep their surface. A backend uploads
 // on first draw and keeps the upload. A grayscale copy is made on first request,
 // for the gray state of sprites and buttons.
 //

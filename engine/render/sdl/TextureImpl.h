@@ -26,12 +26,10 @@ struct Texture2D::Impl {
     // A PNG or JPEG keeps its file's bytes and is decoded only when its pixels are
     // wanted; once uploaded, the pixels are freed again (the GPU copy is what draws)
     // and decoded anew if another renderer, the gray copy or a pixel query needs
-    // them. Pixels made in memory (text) are deflated once uploaded (`packed`: text is
-    // mostly clear pixels and packs small) and inflated again when wanted.
+    // them. Pixels made in memory (text) keep their surface.
     std::vector<unsigned char> encoded;
-    std::vector<unsigned char> packed;
     std::string name;  // for the log line of a late decoding failure
-    int width = 0, height = 0;  // of an encoded or packed picture
+    int width = 0, height = 0;
     bool decodeFailed = false;
 
     RgbaPixels rgba;      // empty while a PNG is not decoded
@@ -43,7 +41,7 @@ struct Texture2D::Impl {
     // The pixels, decoding them when needed; null when they cannot be had.
     const RgbaPixels* pixels();
     const RgbaPixels* grayPixels();
-    // Frees the decoded pixels of a picture that can decode them again; packs those made in memory.
+    // Frees the decoded pixels of a picture that can decode them again.
     void dropReloadablePixels();
     // The upload for the live renderer `renderer` of generation `generation`, drawn in its frame `frame`.
     SDL_Texture* textureFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame, bool gray);

@@ -3,10 +3,7 @@
 // query still see the picture, and a PNG damaged past its header says so once
 // when first drawn and then shows nothing. After a scene change the pictures the
 // new scene does not draw give their uploads back, and show again when drawn again.
-// Pixels made in memory (text) are packed once uploaded and come back the same.
 
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -92,46 +89,6 @@ TEST_F(LazyPictureTest, APictureLeftBehindByASceneChangeShowsAgainWhenItsSceneRe
     director->setDrawEveryFrame(false);
     EXPECT_EQ(canvas_.at(4, 28), kRed);
     EXPECT_EQ(canvas_.at(28, 4), kYellow);
-    EXPECT_TRUE(log_.errors().empty());
-}
-
-TEST_F(LazyPictureTest, PixelsMadeInMemoryComeBackTheSameAfterTheUploadIsGivenBack) {
-    // Left half red, right half yellow, the bottom row half clear.
-    std::vector<std::uint32_t> pixels(16 * 16);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            const Color4B c = x < 8 ? kRed : kYellow;
-            const std::uint8_t alpha = y == 15 ? 128 : c.a;
-            const std::uint8_t rgba[4] = {c.r, c.g, c.b, alpha};
-            std::memcpy(&pixels[static_cast<std::size_t>(y) * 16 + x], rgba, 4);
-        }
-    }
-    RefPtr<Texture2D> texture = Texture2D::createWithRGBA(16, 16, pixels.data(), "made");
-    ASSERT_NE(texture, nullptr);
-    Director* director = Director::getInstance();
-    director->setDrawEveryFrame(true);
-    auto sceneWithTexture = [&] {
-        Scene* next = Scene::create();
-        Sprite* sprite = Sprite::createWithTexture(texture.get());
-        sprite->setAnchorPoint(Vec2(0, 0));
-        sprite->setScale(2);
-        next->addChild(sprite);
-        return next;
-    };
-    director->replaceScene(sceneWithTexture());
-    step(1.0f / 60);
-    director->replaceScene(Scene::create());  // its first frame frees the upload
-    step(1.0f / 60);
-    director->replaceScene(sceneWithTexture());  // uploaded again from the packed pixels
-    step(1.0f / 60);
-    canvas_.draw();
-    director->setDrawEveryFrame(false);
-    EXPECT_EQ(canvas_.at(4, 28), kRed);
-    EXPECT_EQ(canvas_.at(28, 4), kYellow);
-    EXPECT_EQ(texture->getPixelsWide(), 16);
-    EXPECT_EQ(texture->getPixelsHigh(), 16);
-    EXPECT_EQ(texture->getPixel(12, 3), kYellow);
-    EXPECT_EQ(texture->getPixel(2, 15), Color4B(255, 0, 0, 128));
     EXPECT_TRUE(log_.errors().empty());
 }
 
