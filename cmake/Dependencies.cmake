@@ -17,9 +17,11 @@ find_package(CLI11 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+# libcrypto is opened at run time with the first encrypted asset (engine-additions/CryptoLibrary.h).
+option(BRACKENFOLD_LINK_CRYPTO "Link OpenSSL's libcrypto instead of opening it at run time" OFF)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 find_package(Threads REQUIRED)
-# Character properties for names (libicu-dev). The browser build has no ICU of its own.
+# Character properties for names (libicu-dev; opened at run time). The browser build has no ICU of its own.
 if(NOT EMSCRIPTEN)
   find_package(ICU REQUIRED COMPONENTS uc)
 endif()

@@ -55,6 +55,7 @@ web_library(PkgConfig::MPG123 mpg123.h "" mpg123)
 web_library(SQLite::SQLite3 sqlite3.h "" sqlite3)
 web_library(ZLIB::ZLIB zlib.h "" z)
 web_library(OpenSSL::Crypto openssl/evp.h "" crypto)
+set(BRACKENFOLD_LINK_CRYPTO ON)  # linked statically, as the SDL libraries above
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED NO_DEFAULT_PATH
   PATHS ${BRACKENFOLD_WEB_PREFIXES} PATH_SUFFIXES include)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)  # one thread in the browser

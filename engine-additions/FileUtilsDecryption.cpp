@@ -8,13 +8,14 @@
 // Which files are encrypted is decided from the name the caller passed:
 //   data mode: names containing ".png" or ".jpg", unless they contain "_notencrypted.";
 //   text mode: names containing ".data" or ".properties".
-// Nothing happens while the switch (setEncryptionEnabled) is off.
-
-#include <openssl/evp.h>
+// Nothing happens while the switch (setEncryptionEnabled) is off; libcrypto is opened
+// with the first file decrypted (CryptoLibrary.h).
 
 #include <cstring>
+#include <string>
 
 #include "engine-additions/AssetDecryption.h"
+#include "engine-additions/CryptoLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
@@ -42,14 +43,20 @@ void decrypt(const std::string& name, unsigned size, void* buffer, bool) {
     // Only whole blocks are decrypted; a trailing partial block stays as read.
     const unsigned wholeBlocks = size - size % kBlockSize;
     if (wholeBlocks == 0) return;
+    std::string loadError;
+    const CryptoLibrary* crypto = loadCryptoLibrary(loadError);
+    if (!crypto) {
+        log::error("FileUtils: cannot decrypt %s: %s", name.c_str(), loadError.c_str());
+        return;
+    }
 
     unsigned char key[32] = {};
     std::memcpy(key, FROND_ASSET_KEY, kKeyCharacters);
     const unsigned char iv[kBlockSize] = {};
 
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    bool ok = context && EVP_DecryptInit_ex(context, EVP_aes_256_cbc(), nullptr, key, iv) == 1 &&
-              EVP_CIPHER_CTX_set_padding(context, 0) == 1;
+    EVP_CIPHER_CTX* context = crypto->CIPHER_CTX_new();
+    bool ok = context && crypto->DecryptInit_ex(context, crypto->aes_256_cbc(), nullptr, key, iv) == 1 &&
+              crypto->CIPHER_CTX_set_padding(context, 0) == 1;
     // In place (OpenSSL allows the output to be exactly the input), in pieces whose
     // length fits the int the API takes; the chain carries over between pieces.
     auto* bytes = static_cast<unsigned char*>(buffer);
@@ -57,13 +64,13 @@ void decrypt(const std::string& name, unsigned size, void* buffer, bool) {
     for (unsigned done = 0; ok && done < wholeBlocks;) {
         const unsigned piece = wholeBlocks - done < kPiece ? wholeBlocks - done : kPiece;
         int written = 0;
-        ok = EVP_DecryptUpdate(context, bytes + done, &written, bytes + done, static_cast<int>(piece)) == 1 &&
+        ok = crypto->DecryptUpdate(context, bytes + done, &written, bytes + done, static_cast<int>(piece)) == 1 &&
              static_cast<unsigned>(written) == piece;
         done += piece;
     }
     if (!ok) log::error("FileUtils: cannot decrypt %s (%u bytes)", name.c_str(), size);
-    EVP_CIPHER_CTX_free(context);
-    OPENSSL_cleanse(key, sizeof key);
+    crypto->CIPHER_CTX_free(context);
+    crypto->cleanse(key, sizeof key);
 }
 
 }  // namespace

@@ -195,10 +195,10 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     if (name.empty()) return nullptr;
     if (SpriteFrame* frame = findSpriteFrame(name)) return frame;
     if (misses_.count(name)) return nullptr;
-    indexAtlasFolders();
     SpriteFrame* frame = nullptr;
     const bool twice = pictureSetIsDouble();
     if (twice) {
+        indexAtlasFolder(1);
         if (auto it = atlasIndex_[1].find(name); it != atlasIndex_[1].end()) frame = loadAtlasFrame(it->second, name);
         if (!frame) {
             // A loose 2x picture: the texture cache takes the twin of the 1x file.
@@ -209,6 +209,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
         }
     }
     if (!frame) {
+        indexAtlasFolder(0);
         if (auto it = atlasIndex_[0].find(name); it != atlasIndex_[0].end()) {
             frame = loadAtlasFrame(it->second, name);
             if (frame && twice) log::info("SpriteFrameCache: %s has no 2x picture; drawing the 1x one", name.c_str());
@@ -251,23 +252,21 @@ SpriteFrame* SpriteFrameCache::loadPictureFrame(const std::string& name) {
     return SpriteFrame::create(path);
 }
 
-void SpriteFrameCache::indexAtlasFolders() {
-    if (atlasIndexBuilt_) return;
-    atlasIndexBuilt_ = true;
+void SpriteFrameCache::indexAtlasFolder(int set) {
+    if (atlasIndexBuilt_[set]) return;
+    atlasIndexBuilt_[set] = true;
     FileUtils* files = FileUtils::getInstance();
-    for (int set = 0; set < 2; ++set) {
-        const std::string folder = (set == 1 ? TextureCache::kDoubleFolder : "") + atlasFolder_;
-        if (!files->isDirectoryExist(folder)) continue;
-        for (const std::string& path : files->listFilesRecursively(folder)) {
-            if (!isAtlasName(path)) continue;
-            AtlasFrames parsed;
-            std::string error;
-            if (!parseAtlas(path, parsed, error)) {
-                log::error("SpriteFrameCache: atlas %s: %s", path.c_str(), error.c_str());
-                continue;
-            }
-            for (auto& [name, frame] : parsed) atlasIndex_[set].emplace(name, std::move(frame));
+    const std::string folder = (set == 1 ? TextureCache::kDoubleFolder : "") + atlasFolder_;
+    if (!files->isDirectoryExist(folder)) return;
+    for (const std::string& path : files->listFilesRecursively(folder)) {
+        if (!isAtlasName(path)) continue;
+        AtlasFrames parsed;
+        std::string error;
+        if (!parseAtlas(path, parsed, error)) {
+            log::error("SpriteFrameCache: atlas %s: %s", path.c_str(), error.c_str());
+            continue;
         }
+        for (auto& [name, frame] : parsed) atlasIndex_[set].emplace(name, std::move(frame));
     }
 }
 
@@ -298,7 +297,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     pictureIndexBuilt_ = false;
     atlasIndex_[0].clear();
     atlasIndex_[1].clear();
-    atlasIndexBuilt_ = false;
+    atlasIndexBuilt_[0] = atlasIndexBuilt_[1] = false;
 }
 
 void SpriteFrameCache::setAtlasFolder(const std::string& folder) {
@@ -306,7 +305,7 @@ void SpriteFrameCache::setAtlasFolder(const std::string& folder) {
     if (!atlasFolder_.empty() && atlasFolder_.back() != '/') atlasFolder_ += '/';
     atlasIndex_[0].clear();
     atlasIndex_[1].clear();
-    atlasIndexBuilt_ = false;
+    atlasIndexBuilt_[0] = atlasIndexBuilt_[1] = false;
     misses_.clear();
 }
 

@@ -73,7 +73,7 @@ private:
     // The picture file a name resolves to ("" when none), relative to its search path.
     std::string picturePathFor(const std::string& name);
     void indexPictureFolder();
-    void indexAtlasFolders();
+    void indexAtlasFolder(int set);  // 0: the 1x set, 1: the 2x set; each read when first needed
 
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
     std::unordered_map<std::string, std::vector<std::string>> framesOfFile_;  // atlas file → its frame names
@@ -82,7 +82,7 @@ private:
     bool pictureIndexBuilt_ = false;
     std::string pictureFolder_ = "ui/";
     AtlasFrames atlasIndex_[2];  // frame name → its place in an atlas of the 1x [0] and 2x [1] set
-    bool atlasIndexBuilt_ = false;
+    bool atlasIndexBuilt_[2] = {false, false};
     std::string atlasFolder_ = "ui/atlas/";
 };
 

@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"\u202EnnA", "nnA", "nnA", ""},
                     NameCase{"\u2066Ann\u2069", "Ann", "Ann", ""},
                     NameCase{"A\tB", "AB", "AB", ""},
+                    NameCase{"A\x7F" "B", "AB", "AB", ""},                            // the last ASCII control
                     NameCase{"\u3164\u3164", "", "", ""}));
 
 TEST_F(LoginTest, OpeningTheNationListShowsItAndItsScrollBarAtTheTop) {
