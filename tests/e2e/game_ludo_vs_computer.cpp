@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -36,17 +37,9 @@ std::string playerScript(int turns) {
 
 class GameEndToEnd : public testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/brackenfold-game-e2e-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        dir_ = dir;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    fs::path dir_;
+    void SetUp() override { ASSERT_FALSE(dir_.empty()) << "no folder under /tmp"; }
+    testing_support::TempFolder temp_{"game-e2e"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_P(GameEndToEnd, ALudoMatchAgainstTheComputerIsPlayedToItsEndByTapping) {

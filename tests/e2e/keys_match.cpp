@@ -15,6 +15,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -65,17 +66,9 @@ int storedResults(const fs::path& dataDir) {
 
 class KeysOnlyMatch : public testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/brackenfold-keys-e2e-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        dir_ = dir;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    fs::path dir_;
+    void SetUp() override { ASSERT_FALSE(dir_.empty()) << "no folder under /tmp"; }
+    testing_support::TempFolder temp_{"keys-e2e"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_P(KeysOnlyMatch, IsPlayedToItsEndWithTheKeyboardAlone) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -75,16 +76,7 @@ wait-visible throwPublicControl 10
 
 class MenuEndToEnd : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/brackenfold-menu-e2e-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        dir_ = dir;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()) << "no folder under /tmp"; }
     ProgramRun play(const char* name, const char* script) {
         const fs::path file = dir_ / name;
         std::ofstream(file) << script;
@@ -97,7 +89,8 @@ protected:
     }
     static std::string tail(const std::string& text) { return text.substr(text.size() > 4000 ? text.size() - 4000 : 0); }
 
-    fs::path dir_;
+    testing_support::TempFolder temp_{"menu-e2e"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(MenuEndToEnd, AFirstStartMakesAProfileAndLaterStartsGoStraightToTheMenu) {

@@ -14,6 +14,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -66,17 +67,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 class ResultEndToEnd : public testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/brackenfold-result-e2e-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        dir_ = dir;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    fs::path dir_;
+    void SetUp() override { ASSERT_FALSE(dir_.empty()) << "no folder under /tmp"; }
+    testing_support::TempFolder temp_{"result-e2e"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_P(ResultEndToEnd, AMatchAgainstTheComputerEndsWithTheResultDialogWhoseButtonLeadsBack) {
