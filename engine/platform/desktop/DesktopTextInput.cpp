@@ -5,44 +5,28 @@
 #include <string>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/TextInputFocus.h"
 
 namespace frond {
 
 namespace {
-platform::TextInputReceiver* currentReceiver = nullptr;  // not owned; it stops itself before it goes
+bool isEditingKey(SDL_Keycode key) {
+    return key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER;
+}
+}  // namespace
 
 // SDL text input needs the video subsystem (absent in tests and headless tools).
-void setSdlTextInput(bool on) {
+void platform::showTextEntry(bool shown) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    if (on) {
+    if (shown) {
         SDL_StartTextInput();
     } else {
         SDL_StopTextInput();
     }
 }
 
-bool isEditingKey(SDL_Keycode key) {
-    return key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER;
-}
-}  // namespace
-
-void platform::startTextInput(TextInputReceiver* receiver) {
-    if (!receiver || receiver == currentReceiver) return;
-    TextInputReceiver* previous = currentReceiver;
-    currentReceiver = receiver;
-    if (previous) previous->onTextInputLost();
-    setSdlTextInput(true);
-}
-
-void platform::stopTextInput(TextInputReceiver* receiver) {
-    if (!receiver || receiver != currentReceiver) return;
-    currentReceiver = nullptr;
-    setSdlTextInput(false);
-}
-
-platform::TextInputReceiver* platform::getTextInputReceiver() { return currentReceiver; }
-
 bool desktop::routeTextInput(const SDL_Event& event) {
+    platform::TextInputReceiver* currentReceiver = platform::getTextInputReceiver();
     if (!currentReceiver) return false;
     switch (event.type) {
         case SDL_TEXTINPUT:
