@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -19,21 +20,13 @@ using testing_support::shellQuote;
 
 class CommandLineTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/brackenfold-cli-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        dir_ = dir;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()) << "no folder under /tmp"; }
     // Every run gets its own data folder, so a refused option can never reach a real profile.
     ProgramRun run(const std::string& arguments) {
         return runProgram("--headless --fast --data-dir " + shellQuote((dir_ / "data").string()) + " " + arguments, 60);
     }
-    fs::path dir_;
+    testing_support::TempFolder temp_{"cli"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(CommandLineTest, VersionAndShortHelpExitZero) {

@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -23,16 +22,7 @@ const auto& quote = testing_support::shellQuote;
 
 class DesktopToolsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/brackenfold-e2e-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        dir_ = dir;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()) << "no folder under /tmp"; }
     std::string writeScript(const std::string& name, const std::string& text) {
         const fs::path path = dir_ / name;
         std::ofstream(path) << text;
@@ -43,7 +33,8 @@ protected:
         return runProgram("--headless --fast --data-dir " + quote((dir_ / "data").string()) + " --script " +
                           quote(writeScript("test.script", text)));
     }
-    fs::path dir_;
+    testing_support::TempFolder temp_{"e2e"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(DesktopToolsTest, TheShippedLayoutsPassTheAssetCheck) {

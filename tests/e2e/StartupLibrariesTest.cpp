@@ -10,23 +10,20 @@
 #include <string>
 
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::ProgramRun;
 using testing_support::runProgram;
 using testing_support::shellQuote;
 
 TEST(StartupLibrariesTest, APlainStartLoadsNeitherLibcryptoNorIcu) {
-    char pattern[] = "/tmp/brackenfold-libs-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    ASSERT_NE(dir, nullptr);
+    const testing_support::TempFolder temp("libs");
+    ASSERT_FALSE(temp.path().empty()) << "no folder under /tmp";
     ::setenv("LD_DEBUG", "libs", 1);
-    const ProgramRun run = runProgram("--headless --fast --frames 2 --data-dir " + shellQuote(std::string(dir) + "/data"), 60);
+    const ProgramRun run = runProgram("--headless --fast --frames 2 --data-dir " + shellQuote((temp.path() / "data").string()), 60);
     ::unsetenv("LD_DEBUG");
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
 
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The loader did report: the game's own linked libraries are named.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -34,8 +35,9 @@ TEST(GeneratedAssets, ARelativeAssetFolderFindsEveryPicture) {
 }
 
 TEST(GeneratedAssets, ABrokenDoubleSetIsReportedWithAtlasFrameAndSize) {
-    char pattern[] = "/tmp/brackenfold-sets-XXXXXX";
-    const fs::path dir = mkdtemp(pattern);
+    const testing_support::TempFolder temp("sets");
+    ASSERT_FALSE(temp.path().empty()) << "no folder under /tmp";
+    const fs::path& dir = temp.path();
     auto write = [&](const std::string& name, const std::string& text) {
         fs::create_directories((dir / name).parent_path());
         std::ofstream(dir / name) << text;
@@ -49,8 +51,6 @@ TEST(GeneratedAssets, ABrokenDoubleSetIsReportedWithAtlasFrameAndSize) {
     write("2x/ui/Main/NoSuchBackdrop.jpg.1x", "");
     const ProgramRun run = testing_support::runProgram("--check-assets --assets " + quote(BRACKENFOLD_TEST_ASSETS) +
                                                        " --generated-assets " + quote(dir.string()));
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("ui/atlas/a.json: Lost.png: no 2x twin in the 2x atlases"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("2x/ui/atlas/a.json: Two.png: 2x frame is 8 x 9, not twice 4 x 4"), std::string::npos)

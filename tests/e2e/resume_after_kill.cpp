@@ -39,6 +39,7 @@
 #include "engine/storage/UserDefault.h"
 #include "support/EngineFixture.h"
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -120,15 +121,7 @@ int nextThrowOf(const MatchSnapshot& snapshot) {
 
 class ResumeAfterKill : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/brackenfold-kill-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()) << "no folder under /tmp"; }
     // Starts the program with `arguments`, its output into `output`; the child's pid.
     pid_t spawn(const std::vector<std::string>& arguments, const fs::path& output) {
         const pid_t pid = fork();
@@ -148,7 +141,8 @@ protected:
         }
         return pid;
     }
-    fs::path dir_;
+    testing_support::TempFolder temp_{"kill"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(ResumeAfterKill, EveryRestartResumesTheLastSavedTurnAndTheProfileAgrees) {
