@@ -6,31 +6,15 @@
 // "EndGameConfirmDialog.ccbi" (custom class "EndGameConfirmDialog") and shown
 // with SceneManager::addNodeToScene("ExitDialog", dialog).
 
-#include "UiBase/UiDialog.h"
-#include "engine/layout/LayoutInterfaces.h"
+#include "UiBase/UiConfirmDialog.h"
 
-class ExitDialog : public UiDialog,
-                   public frond::LayoutSelectorResolver,
-                   public frond::LayoutMemberBinder,
-                   public frond::LayoutNodeLoadedListener,
-                   public frond::TimelineManagerDelegate {
+class ExitDialog : public UiConfirmDialog {
 public:
     FROND_CREATE_FUNC(ExitDialog)
     // Loads "EndGameConfirmDialog.ccbi"; null (logged by the loader) when it cannot be read.
     static ExitDialog* createInstance();
 
-    bool init() override;
-    void onEnter() override;
-    void onExit() override;
-
-    frond::ControlHandler onResolveControlSelector(frond::Ref* target, const char* selectorName) override;
-    bool onAssignLayoutMember(frond::Ref* target, const char* memberName, frond::Node* node) override;
-    void onNodeLoaded(frond::Node* node, frond::NodeLoader* loader) override;
-    void completedAnimationSequenceNamed(const char* name) override;
-
-    void onOkay(frond::Ref* sender, frond::ControlEvent event);
-    void onBack(frond::Ref* sender, frond::ControlEvent event);
-
 protected:
-    ExitDialog() = default;
+    ExitDialog() : UiConfirmDialog("TlEndConfirmIn") {}
+    void onConfirm() override;
 };

@@ -1,4 +1,4 @@
-// How the three dialogs show on phones of two shapes once they have popped in:
+// How the dialogs show on phones of two shapes once they have popped in:
 // the panel centred and undistorted (its on-screen width to height as in the
 // layout, also on a tall phone), the screen around it dimmed, nothing cut off.
 // With BRACKENFOLD_SCREENSHOT_DIR set, each case also writes its picture.
@@ -11,6 +11,7 @@
 #include "DialogTestSupport.h"
 #include "GameUI/Common/CommonDialog.h"
 #include "GameUI/Common/ExitDialog.h"
+#include "GameUI/Common/QuitDialog.h"
 #include "GameUI/Common/WaitDialog.h"
 #include "UiBase/UiDialog.h"
 #include "engine/base/RefPtr.h"
@@ -93,6 +94,7 @@ TEST_P(DialogLook, PanelIsCentredUndistortedAndTheScreenDimmed) {
 const LookCase kLooks[] = {
     {"CommonDialog", [] { return static_cast<UiDialog*>(CommonDialog::createInstance()); }, 560, 360},
     {"ExitDialog", [] { return static_cast<UiDialog*>(ExitDialog::createInstance()); }, 600, 420},
+    {"QuitDialog", [] { return static_cast<UiDialog*>(QuitDialog::createInstance()); }, 600, 420},
     {"WaitDialog", [] { return static_cast<UiDialog*>(WaitDialog::createInstance()); }, 540, 300},
 };
 const Phone kPhones[] = {{"720x1280", 720, 1280}, {"1080x2340", 1080, 2340}, {"1080x1800", 1080, 1800}};
