@@ -78,128 +78,124 @@ fetch() {
 
 prefixes=()
 
-# cmake_package SRC CMAKE-ARGS...: configures, builds and installs with emcmake.
-cmake_package() {
-  local src="$1"
-  shift
+# step DIR LOG COMMAND...: runs COMMAND in DIR with its output added to LOG; a
+# failure shows the end of LOG and stops the script.
+step() {
+  local workdir="$1" log="$2"
+  shift 2
+  (cd "$workdir" && "$@") >>"$log" 2>&1 || { tail -n 30 "$log"; exit 1; }
+}
+
+# package SRC BUILD [ARGS...]: unless "$cache/SRC-<version>/" holds a build made
+# with the same ARGS, unpacks Debian's source of SRC into its src/ and runs
+# "BUILD DIR ARGS...", which installs into DIR/install. That prefix then serves
+# the libraries built after it.
+package() {
+  local src="$1" build="$2"
+  shift 2
   local version dir
   version="$(source_version "$src")"
   [ -n "$version" ] || { echo "build_deps: no source package $src" >&2; exit 1; }
   dir="$cache/$src-${version#*:}"
-  # The stamp holds the options, so changed options build again.
-  if [ "$(cat "$dir/.built" 2>/dev/null)" != "$*" ]; then
+  # The stamp holds the arguments, so changed options build again.
+  if [ ! -f "$dir/.built" ] || [ "$(cat "$dir/.built")" != "$*" ]; then
     echo "build_deps: building $src $version"
     fetch "$src" "$dir"
-    rm -rf "$dir/build" "$dir/install"
-    local path
-    path="$(IFS=';'; echo "${prefixes[*]:-}")"
-    emcmake cmake -S "$dir/src" -B "$dir/build" -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_INSTALL_PREFIX="$dir/install" -DCMAKE_PREFIX_PATH="$path" -DCMAKE_FIND_ROOT_PATH="$path" \
-      -DBUILD_SHARED_LIBS=OFF "$@" >"$dir/configure.log" 2>&1 || { tail -n 30 "$dir/configure.log"; exit 1; }
-    emmake cmake --build "$dir/build" -j "$jobs" >"$dir/build.log" 2>&1 || { tail -n 30 "$dir/build.log"; exit 1; }
-    cmake --install "$dir/build" >"$dir/install.log" 2>&1 || { tail -n 30 "$dir/install.log"; exit 1; }
-    echo "$*" >"$dir/.built"
+    rm -rf "$dir/build" "$dir/install" "$dir"/{configure,build,compile,install}.log
+    mkdir -p "$dir/build" "$dir/install/include" "$dir/install/lib"
+    "$build" "$dir" "$@"
+    if [ $# -gt 0 ]; then echo "$*" >"$dir/.built"; else : >"$dir/.built"; fi
   fi
   prefixes+=("$dir/install")
+}
+
+# cmake_build DIR CMAKE-ARGS...: configures, builds and installs with emcmake,
+# finding the libraries built before it.
+cmake_build() {
+  local dir="$1" path
+  shift
+  path="$(IFS=';'; echo "${prefixes[*]:-}")"
+  step "$dir" "$dir/configure.log" emcmake cmake -S "$dir/src" -B "$dir/build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$dir/install" -DCMAKE_PREFIX_PATH="$path" -DCMAKE_FIND_ROOT_PATH="$path" \
+    -DBUILD_SHARED_LIBS=OFF "$@"
+  step "$dir" "$dir/build.log" emmake cmake --build "$dir/build" -j "$jobs"
+  step "$dir" "$dir/install.log" cmake --install "$dir/build"
+}
+
+# autotools_build DIR TARGET CONFIGURE-ARGS...: runs the source's configure under
+# emconfigure in DIR/build, then makes TARGET there with emmake.
+autotools_build() {
+  local dir="$1" target="$2"
+  shift 2
+  step "$dir/build" "$dir/configure.log" emconfigure "$dir/src/configure" "$@"
+  step "$dir/build" "$dir/build.log" emmake make -j "$jobs" "$target"
+}
+
+# c_library DIR LIBRARY SOURCES CFLAGS... -- NAMES...: compiles SOURCES/NAME.c for
+# each NAME with emcc into DIR/build and archives the objects as
+# DIR/install/lib/LIBRARY.
+c_library() {
+  local dir="$1" library="$2" sources="$3"
+  shift 3
+  local flags=()
+  while [ "$1" != "--" ]; do flags+=("$1"); shift; done
+  shift
+  local name objects=()
+  for name in "$@"; do
+    step "$dir" "$dir/compile.log" emcc -O2 "${flags[@]}" -c "$sources/$name.c" -o "$dir/build/$name.o"
+    objects+=("$dir/build/$name.o")
+  done
+  emar rcs "$dir/install/lib/$library" "${objects[@]}"
 }
 
 # zlib: its CMake project wants Windows resources Debian's source leaves out, so
 # the library's C files are compiled directly.
-zlib_package() {
-  local version dir
-  version="$(source_version zlib)"
-  dir="$cache/zlib-${version#*:}"
-  if [ ! -f "$dir/.built" ]; then
-    echo "build_deps: building zlib $version"
-    fetch zlib "$dir"
-    rm -rf "$dir/build" "$dir/install"
-    mkdir -p "$dir/build" "$dir/install/include" "$dir/install/lib"
-    local name
-    for name in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees \
-      trees uncompr zutil; do
-      emcc -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$dir/src/$name.c" -o "$dir/build/$name.o" -I"$dir/src" || exit 1
-    done
-    emar rcs "$dir/install/lib/libz.a" "$dir"/build/*.o
-    cp "$dir/src/zlib.h" "$dir/src/zconf.h" "$dir/install/include/"
-    touch "$dir/.built"
-  fi
-  prefixes+=("$dir/install")
+zlib_build() {
+  local dir="$1"
+  c_library "$dir" libz.a "$dir/src" -DHAVE_UNISTD_H -DHAVE_STDARG_H -I"$dir/src" -- adler32 compress crc32 \
+    deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil
+  cp "$dir/src/zlib.h" "$dir/src/zconf.h" "$dir/install/include/"
 }
 
 # SQLite: the amalgamation of Debian's source compiled as one static library.
-sqlite_package() {
-  local version dir
-  version="$(source_version sqlite3)"
-  dir="$cache/sqlite3-${version#*:}"
-  if [ ! -f "$dir/.built" ]; then
-    echo "build_deps: building sqlite3 $version"
-    fetch sqlite3 "$dir"
-    rm -rf "$dir/build" "$dir/install"
-    mkdir -p "$dir/build" "$dir/install/include" "$dir/install/lib"
-    local amalgamation="$dir/src"
-    if [ ! -f "$amalgamation/sqlite3.c" ]; then
-      # Debian's source is the full tree: make the amalgamation with its own tool.
-      (cd "$dir/build" && "$dir/src/configure" --disable-tcl >"$dir/configure.log" 2>&1 &&
-        make -j "$jobs" sqlite3.c >"$dir/build.log" 2>&1) || { tail -n 30 "$dir/build.log" "$dir/configure.log"; exit 1; }
-      amalgamation="$dir/build"
-    fi
-    # No WAL (the browser's file system has no shared memory), no threads, no extensions.
-    emcc -O2 -c "$amalgamation/sqlite3.c" -o "$dir/build/sqlite3.o" -DSQLITE_THREADSAFE=0 \
-      -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WAL -DSQLITE_DEFAULT_MEMSTATUS=0 >"$dir/compile.log" 2>&1 ||
-      { tail -n 30 "$dir/compile.log"; exit 1; }
-    emar rcs "$dir/install/lib/libsqlite3.a" "$dir/build/sqlite3.o"
-    cp "$amalgamation/sqlite3.h" "$amalgamation/sqlite3ext.h" "$dir/install/include/" 2>/dev/null ||
-      cp "$amalgamation/sqlite3.h" "$dir/install/include/"
-    touch "$dir/.built"
+sqlite_build() {
+  local dir="$1" amalgamation="$1/src"
+  if [ ! -f "$amalgamation/sqlite3.c" ]; then
+    # Debian's source is the full tree: make the amalgamation with its own tool,
+    # built for this machine.
+    step "$dir/build" "$dir/configure.log" "$dir/src/configure" --disable-tcl
+    step "$dir/build" "$dir/build.log" make -j "$jobs" sqlite3.c
+    amalgamation="$dir/build"
   fi
-  prefixes+=("$dir/install")
+  # No WAL (the browser's file system has no shared memory), no threads, no extensions.
+  c_library "$dir" libsqlite3.a "$amalgamation" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
+    -DSQLITE_OMIT_WAL -DSQLITE_DEFAULT_MEMSTATUS=0 -- sqlite3
+  cp "$amalgamation/sqlite3.h" "$amalgamation/sqlite3ext.h" "$dir/install/include/" 2>/dev/null ||
+    cp "$amalgamation/sqlite3.h" "$dir/install/include/"
 }
 
 # libmpg123 (the engine reads MP3 lengths with it): the library alone, generic C
 # decoder. Its configure knows no WebAssembly host; a 32-bit one stands in.
-mpg123_package() {
-  local version dir
-  version="$(source_version mpg123)"
-  dir="$cache/mpg123-${version#*:}"
-  if [ ! -f "$dir/.built" ]; then
-    echo "build_deps: building mpg123 $version (libmpg123)"
-    fetch mpg123 "$dir"
-    rm -rf "$dir/build" "$dir/install"
-    mkdir -p "$dir/build" "$dir/install/include" "$dir/install/lib"
-    (cd "$dir/build" &&
-      emconfigure "$dir/src/configure" --host=i686-pc-linux-gnu --prefix="$dir/install" --disable-shared \
-        --enable-static --with-cpu=generic_fpu --disable-modules --with-audio=dummy --with-default-audio=dummy \
-        >"$dir/configure.log" 2>&1 &&
-      emmake make -j "$jobs" src/libmpg123/libmpg123.la >"$dir/build.log" 2>&1) ||
-      { tail -n 30 "$dir/configure.log" "$dir/build.log"; exit 1; }
-    cp "$dir/build/src/libmpg123/.libs/libmpg123.a" "$dir/install/lib/"
-    cp "$dir/build/src/libmpg123/mpg123.h" "$dir/src/src/libmpg123/fmt123.h" "$dir/install/include/"
-    touch "$dir/.built"
-  fi
-  prefixes+=("$dir/install")
+mpg123_build() {
+  local dir="$1"
+  autotools_build "$dir" src/libmpg123/libmpg123.la --host=i686-pc-linux-gnu --prefix="$dir/install" \
+    --disable-shared --enable-static --with-cpu=generic_fpu --disable-modules --with-audio=dummy \
+    --with-default-audio=dummy
+  cp "$dir/build/src/libmpg123/.libs/libmpg123.a" "$dir/install/lib/"
+  cp "$dir/build/src/libmpg123/mpg123.h" "$dir/src/src/libmpg123/fmt123.h" "$dir/install/include/"
 }
 
-# OpenSSL: libcrypto only, plain C (no assembly, threads, sockets or engines).
-openssl_package() {
-  local version dir
-  version="$(source_version openssl)"
-  dir="$cache/openssl-${version#*:}"
-  if [ ! -f "$dir/.built" ]; then
-    echo "build_deps: building openssl $version (libcrypto)"
-    fetch openssl "$dir"
-    rm -rf "$dir/install"
-    (cd "$dir/src" &&
-      ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-sock \
-        no-tests no-ui-console no-afalgeng no-async no-secure-memory --prefix="$dir/install" \
-        --libdir=lib CC=emcc AR=emar RANLIB=emranlib >"$dir/configure.log" 2>&1 &&
-      make -j "$jobs" build_generated >"$dir/build.log" 2>&1 &&
-      make -j "$jobs" libcrypto.a >>"$dir/build.log" 2>&1) || { tail -n 30 "$dir/build.log" "$dir/configure.log"; exit 1; }
-    mkdir -p "$dir/install/lib" "$dir/install/include"
-    cp "$dir/src/libcrypto.a" "$dir/install/lib/"
-    cp -r "$dir/src/include/openssl" "$dir/install/include/"
-    touch "$dir/.built"
-  fi
-  prefixes+=("$dir/install")
+# OpenSSL: libcrypto only, plain C (no assembly, threads, sockets or engines). Its
+# own Configure writes a Makefile in the source tree, which is built in place.
+openssl_build() {
+  local dir="$1"
+  step "$dir/src" "$dir/configure.log" ./Configure linux-generic32 no-asm no-threads no-shared no-dso \
+    no-engine no-sock no-tests no-ui-console no-afalgeng no-async no-secure-memory --prefix="$dir/install" \
+    --libdir=lib CC=emcc AR=emar RANLIB=emranlib
+  step "$dir/src" "$dir/build.log" make -j "$jobs" build_generated
+  step "$dir/src" "$dir/build.log" make -j "$jobs" libcrypto.a
+  cp "$dir/src/libcrypto.a" "$dir/install/lib/"
+  cp -r "$dir/src/include/openssl" "$dir/install/include/"
 }
 
 # RapidJSON: header-only; a copy of Debian's headers in the cache, because the
@@ -219,20 +215,20 @@ rapidjson_package() {
 
 enable_deb_src
 
-zlib_package
-cmake_package libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
-cmake_package libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+package zlib zlib_build
+package libsdl2 cmake_build -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
+package libsdl2-image cmake_build -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_VENDORED=OFF
 # FreeType's gzip support takes the zlib above; its own copy would clash with it at the link.
-cmake_package freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+package freetype cmake_build -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
-cmake_package libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-cmake_package libsdl2-mixer -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_OPUS=OFF \
+package libsdl2-ttf cmake_build -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+package libsdl2-mixer cmake_build -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_VORBIS=STB \
   -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF
-sqlite_package
-mpg123_package
-openssl_package
+package sqlite3 sqlite_build
+package mpg123 mpg123_build
+package openssl openssl_build
 rapidjson_package
 
 # What the game's web build needs to find them.
