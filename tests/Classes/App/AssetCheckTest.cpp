@@ -13,6 +13,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace frond;
 
@@ -155,19 +156,14 @@ class CraftedLayoutCheck : public AssetCheckTest {
 protected:
     void SetUp() override {
         AssetCheckTest::SetUp();
-        char pattern[] = "/tmp/brackenfold-check-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        ASSERT_FALSE(folder_.empty()) << "no folder under /tmp";
         std::filesystem::create_directories(folder_ + "/ui/ccb");
-    }
-    void TearDown() override {
-        AssetCheckTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
     void writeLayout(const std::string& name, const std::string& root) {
         std::ofstream(folder_ + "/ui/ccb/" + name) << R"({"version": 1, "root": )" << root << "}";
     }
-    std::string folder_;
+    testing_support::TempFolder temp_{"check"};
+    const std::string folder_ = temp_.path().string();
 };
 
 struct EscapingName {

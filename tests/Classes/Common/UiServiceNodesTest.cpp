@@ -20,6 +20,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace frond;
 
@@ -86,8 +87,9 @@ TEST_F(WordList, AListThatIsNotTextOrIsCutShortIsReportedOnce) {
         {"garbage", std::string("bad\r\n\x00\xff\xfeworse\r\n", 14), "is not UTF-8 text"},
         {"cutShort", "bad\r\nwor", "ends inside a line"},
     };
-    char pattern[] = "/tmp/brackenfold-words-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const testing_support::TempFolder temp("words");
+    ASSERT_FALSE(temp.path().empty()) << "no folder under /tmp";
+    const std::string folder = temp.path().string();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::ofstream(folder + "/filterword.txt", std::ios::binary | std::ios::trunc) << c.bytes;
@@ -98,8 +100,6 @@ TEST_F(WordList, AListThatIsNotTextOrIsCutShortIsReportedOnce) {
         ASSERT_EQ(log_.errors().size(), 1u) << testing::PrintToString(log_.errors());
         EXPECT_NE(log_.errors()[0].find("filterword.txt " + std::string(c.problem)), std::string::npos) << log_.errors()[0];
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 // ---- Graying out ----------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 class ProfileTest : public ::testing::Test {
 protected:
@@ -42,9 +43,7 @@ protected:
     }
 
     void SetUp() override {
-        char pattern[] = "/tmp/brackenfold-profile-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dataDir_ = pattern;
+        ASSERT_FALSE(dataDir_.empty()) << "no folder under /tmp";
         previousDataDir_ = frond::FileUtils::getInstance()->getWritablePath();
         frond::FileUtils::getInstance()->setWritablePath(dataDir_);
         frond::UserDefault::destroyInstance();
@@ -60,8 +59,6 @@ protected:
         BackgroundDao::destroyInstance();
         frond::UserDefault::destroyInstance();
         frond::FileUtils::getInstance()->setWritablePath(previousDataDir_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
     }
 
     // Closes and reopens the store and the profile, as a restart of the app would.
@@ -95,7 +92,8 @@ protected:
         return nullptr;
     }
 
-    std::string dataDir_;
+    testing_support::TempFolder temp_{"profile"};
+    const std::string dataDir_ = temp_.path().string();
     std::string previousDataDir_;
     int goldPosts_ = 0;
 };

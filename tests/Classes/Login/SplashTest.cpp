@@ -22,6 +22,7 @@
 #include "Classes/Main/MenuFixture.h"
 #include "engine-additions/ControlButtonAdditions.h"
 #include "engine/scene/Layer.h"
+#include "support/TempFolder.h"
 
 using namespace frond;
 using menu_testing::MenuTest;
@@ -39,8 +40,6 @@ protected:
             files->setAssetRoot(previousRoot_);
             files->setSearchPaths(previousPaths_);
             PropertiesService::getInstance()->readFile();
-            std::error_code ignored;
-            std::filesystem::remove_all(root_, ignored);
         }
         MenuTest::TearDown();
     }
@@ -51,8 +50,6 @@ protected:
         if (previousRoot_.empty()) {
             previousRoot_ = files->getAssetRoot();
             previousPaths_ = files->getSearchPaths();
-            char pattern[] = "/tmp/brackenfold-splash-XXXXXX";
-            root_ = mkdtemp(pattern);
             files->setAssetRoot(root_);
             files->addSearchPath(previousRoot_);
         }
@@ -70,7 +67,8 @@ protected:
     }
 
 private:
-    std::string root_;
+    testing_support::TempFolder assetFolder_{"splash"};
+    const std::string root_ = assetFolder_.path().string();
     std::string previousRoot_;
     std::vector<std::string> previousPaths_;
 };

@@ -33,6 +33,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine-additions/ControlButtonAdditions.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace menu_testing {
 
@@ -58,9 +59,7 @@ class MenuTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        char pattern[] = "/tmp/brackenfold-menu-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dataDir_ = pattern;
+        ASSERT_FALSE(dataDir_.empty()) << "no folder under /tmp";
         previousDataDir_ = frond::FileUtils::getInstance()->getWritablePath();
         frond::FileUtils::getInstance()->setWritablePath(dataDir_);
         frond::UserDefault::destroyInstance();
@@ -88,8 +87,6 @@ protected:
         frond::UserDefault::destroyInstance();
         SoundService::getInstance()->resetState();
         frond::FileUtils::getInstance()->setWritablePath(previousDataDir_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
     }
 
     static frond::UserDefault* settings() { return frond::UserDefault::getInstance(); }
@@ -187,7 +184,8 @@ protected:
     std::vector<SentEvent> sent;
 
 private:
-    std::string dataDir_;
+    testing_support::TempFolder temp_{"menu"};
+    const std::string dataDir_ = temp_.path().string();
     std::string previousDataDir_;
 };
 

@@ -14,6 +14,7 @@
 #include "Simulation/MatchRunner.h"
 #include "Simulation/ReplayPlayer.h"
 #include "engine/storage/FileUtils.h"
+#include "support/TempFolder.h"
 
 using replay_testing::MatchCase;
 
@@ -31,14 +32,7 @@ class Replay : public testing_support::EngineTest, public testing::WithParamInte
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        char pattern[] = "/tmp/brackenfold-replay-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-        EngineTest::TearDown();
+        ASSERT_FALSE(dir_.empty()) << "no folder under /tmp";
     }
     // Simulates `matches` matches of the case and writes their records; the record files.
     std::vector<std::string> record(const MatchCase& c, int matches) {
@@ -78,7 +72,8 @@ protected:
         EXPECT_TRUE(replay_store::writeRecord(r, path));
         return path;
     }
-    fs::path dir_;
+    testing_support::TempFolder temp_{"replay"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_P(Replay, ARecordedMatchPlaysBackToItsRecordedResult) {

@@ -18,6 +18,7 @@
 #include "Scene/SceneManager.h"
 #include "engine/nodes/Label.h"
 #include "engine/storage/FileUtils.h"
+#include "support/TempFolder.h"
 
 using namespace frond;
 using profile_scene::FreshProfile;
@@ -142,8 +143,9 @@ TEST_F(MatchEnd, OnlineFourPlayersTheHumansFirstPlaceIsBookedHiddenAndShownAtThe
 // The result layout cannot be read (a folder searched before the assets holds a broken
 // copy): the match's end still books the win with its prize, and says so.
 TEST_F(MatchEnd, AWinIsBookedWithItsPrizeEvenWhenTheResultLayoutIsBroken) {
-    char pattern[] = "/tmp/brackenfold-broken-result-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const testing_support::TempFolder temp("broken-result");
+    ASSERT_FALSE(temp.path().empty()) << "no folder under /tmp";
+    const std::string folder = temp.path().string();
     std::filesystem::create_directories(folder + "/ui/ccb");
     std::ofstream(folder + "/ui/ccb/" + WinAndLoseDialog::kLayoutFile) << "{ not a layout";
     FileUtils* files = FileUtils::getInstance();
@@ -154,8 +156,6 @@ TEST_F(MatchEnd, AWinIsBookedWithItsPrizeEvenWhenTheResultLayoutIsBroken) {
     start(EM_GAME_TYPE_LUDO, EM_GAME_MODE_VS_AI, 2);
     play("f");
     files->setAssetRoot(assets);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(FreshProfile::stored("winNum"), 1);

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Data/BackgroundDao.h"
@@ -26,6 +25,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "support/TempFolder.h"
 
 namespace profile_scene {
 
@@ -33,8 +33,6 @@ namespace profile_scene {
 class FreshProfile {
 public:
     FreshProfile() {
-        char pattern[] = "/tmp/brackenfold-result-shop-XXXXXX";
-        if (const char* made = mkdtemp(pattern)) dir_ = made;
         previousDir_ = frond::FileUtils::getInstance()->getWritablePath();
         frond::FileUtils::getInstance()->setWritablePath(dir_);
         frond::UserDefault::destroyInstance();
@@ -49,8 +47,6 @@ public:
         frond::UserDefault::destroyInstance();
         CsvFileStream::getInstance()->init();
         frond::FileUtils::getInstance()->setWritablePath(previousDir_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
     FreshProfile(const FreshProfile&) = delete;
     FreshProfile& operator=(const FreshProfile&) = delete;
@@ -77,7 +73,8 @@ public:
     int goldPosts = 0;  // "flush_gold" notices since the profile was made
 
 private:
-    std::string dir_;
+    testing_support::TempFolder temp_{"result-shop"};
+    const std::string dir_ = temp_.path().string();
     std::string previousDir_;
 };
 
@@ -136,7 +133,6 @@ public:
 class LayoutOverride {
 public:
     LayoutOverride(const std::string& name, const std::string& text) {
-        folder_ = std::filesystem::temp_directory_path() / ("brackenfold-layouts-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "ui" / "ccb");
         std::ofstream(folder_ / "ui" / "ccb" / name) << text;
         frond::FileUtils* reader = frond::FileUtils::getInstance();
@@ -150,14 +146,13 @@ public:
         if (!paths.empty()) paths.erase(paths.begin());
         reader->setSearchPaths(paths);
         reader->setAssetRoot(assetRoot_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
     LayoutOverride(const LayoutOverride&) = delete;
     LayoutOverride& operator=(const LayoutOverride&) = delete;
 
 private:
-    std::filesystem::path folder_;
+    testing_support::TempFolder temp_{"layouts"};
+    const std::filesystem::path folder_ = temp_.path();
     std::string assetRoot_;
 };
 

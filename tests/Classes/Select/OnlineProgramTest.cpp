@@ -14,6 +14,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -22,16 +23,12 @@ namespace fs = std::filesystem;
 class OnlineProgramTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/brackenfold-setup-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty()) << "no folder under /tmp";
         previous_ = frond::FileUtils::getInstance()->getWritablePath();
     }
     void TearDown() override {
         frond::UserDefault::destroyInstance();
         frond::FileUtils::getInstance()->setWritablePath(previous_);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
     // Opens the program's settings store in `dataDir` here, in the test.
     frond::UserDefault* storeOf(const std::string& dataDir) {
@@ -40,7 +37,8 @@ protected:
         return frond::UserDefault::getInstance();
     }
 
-    std::string dir_;
+    testing_support::TempFolder temp_{"setup-e2e"};
+    const std::string dir_ = temp_.path().string();
     std::string previous_;
 };
 

@@ -36,6 +36,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace setup_testing {
 
@@ -55,9 +56,7 @@ class SetupTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        char pattern[] = "/tmp/brackenfold-setup-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dataDir_ = pattern;
+        ASSERT_FALSE(dataDir_.empty()) << "no folder under /tmp";
         previousDataDir_ = frond::FileUtils::getInstance()->getWritablePath();
         frond::FileUtils::getInstance()->setWritablePath(dataDir_);
         frond::UserDefault::destroyInstance();
@@ -77,8 +76,6 @@ protected:
         frond::UserDefault::destroyInstance();
         CsvFileStream::getInstance()->init();
         frond::FileUtils::getInstance()->setWritablePath(previousDataDir_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
     }
 
     // ---- The profile ------------------------------------------------------------------
@@ -164,7 +161,8 @@ private:
             setup::kGameStart);
     }
 
-    std::string dataDir_;
+    testing_support::TempFolder temp_{"setup"};
+    const std::string dataDir_ = temp_.path().string();
     std::string previousDataDir_;
 };
 

@@ -13,22 +13,20 @@
 #include "Service/Bridge/DesktopBridge.h"
 #include "Service/JniService.h"
 #include "engine/storage/FileUtils.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 class DesktopBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/brackenfold-bridge-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dataDir_ = pattern;
+        ASSERT_FALSE(dataDir_.empty()) << "no folder under /tmp";
         previous_ = frond::FileUtils::getInstance()->getWritablePath();
         frond::FileUtils::getInstance()->setWritablePath(dataDir_);
         JniService::getInstance()->setBackend(std::make_unique<DesktopBridge>());
     }
     void TearDown() override {
         frond::FileUtils::getInstance()->setWritablePath(previous_);
-        std::filesystem::remove_all(dataDir_);
     }
     std::vector<std::string> lines() const {
         std::ifstream file(dataDir_ + "/" + DesktopBridge::kAnalyticsFile);
@@ -36,7 +34,8 @@ protected:
         for (std::string line; std::getline(file, line);) all.push_back(line);
         return all;
     }
-    std::string dataDir_;
+    testing_support::TempFolder temp_{"bridge"};
+    const std::string dataDir_ = temp_.path().string();
     std::string previous_;
 };
 

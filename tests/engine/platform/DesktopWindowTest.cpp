@@ -23,6 +23,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -81,10 +82,7 @@ class DesktopWindowTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        char pattern[] = "/tmp/brackenfold-window-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        dir_ = dir;
+        ASSERT_FALSE(dir_.empty()) << "no folder under /tmp";
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // The driver's GL surface keeps its first size; the software renderer draws
         // into the window's own surface, which follows the window.
@@ -110,8 +108,6 @@ protected:
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
         EngineTest::TearDown();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
     // Resizes the window as a player's drag does and lets the window module see it.
     void resizeTo(int w, int h) {
@@ -125,7 +121,8 @@ protected:
         event.window.data2 = h;
         desktop::handleWindowEvent(window_, event);
     }
-    fs::path dir_;
+    testing_support::TempFolder temp_{"window"};
+    const fs::path dir_ = temp_.path();
     std::unique_ptr<View> view_;
     desktop::DesktopWindow window_;
 };

@@ -17,6 +17,7 @@
 #include "engine/platform/ProgramSettings.h"
 #include "engine/storage/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using frond::Data;
@@ -46,15 +47,11 @@ protected:
     void SetUp() override {
         savedRoot_ = files_->getAssetRoot();
         savedPaths_ = files_->getSearchPaths();
-        char pattern[] = "/tmp/brackenfold-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = std::string(pattern) + "/";
+        ASSERT_FALSE(temp_.path().empty()) << "no folder under /tmp";
     }
     void TearDown() override {
         files_->setAssetRoot(savedRoot_);
         files_->setSearchPaths(savedPaths_);
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
     }
 
     // Writes a file below the scratch tree, with its folders.
@@ -66,7 +63,8 @@ protected:
     }
 
     FileUtils* files_ = FileUtils::getInstance();
-    std::string root_;
+    testing_support::TempFolder temp_{"files"};
+    const std::string root_ = temp_.path().string() + "/";
     LogCapture log_;
 
 private:
