@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "Util/FormatText.h"
+
 namespace {
 
 // The local record of t with the full year and a month counted from 1.
@@ -27,12 +29,6 @@ std::string formatLocal(std::time_t t, const char* format) {
     char buffer[64];
     const std::size_t length = std::strftime(buffer, sizeof buffer, format, &record);
     return std::string(buffer, length);
-}
-
-std::string formatNumbers(const char* format, int a, int b, int c = 0) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, a, b, c);
-    return buffer;
 }
 
 // Number of leap years in 1 … year (year ≥ 0), by floor division so that any int works.
@@ -147,8 +143,8 @@ std::string TimeUtil::GetTime(int seconds) {
     const int minutes = (seconds / 60) % 60;
     const int rest = seconds % 60;
     std::string text = std::to_string(seconds / 3600);
-    text += formatNumbers(minutes < 10 ? ":0%d" : ":%d", minutes, 0);
-    text += formatNumbers(rest < 10 ? ":0%d" : ":%d", rest, 0);
+    text += formatText(minutes < 10 ? ":0%d" : ":%d", minutes);
+    text += formatText(rest < 10 ? ":0%d" : ":%d", rest);
     return text;
 }
 
@@ -156,14 +152,14 @@ std::string TimeUtil::timeFormatToYYMMDD(std::time_t t) { return formatLocal(t, 
 
 std::string TimeUtil::timeFormatToYMD(std::time_t t) { return formatLocal(t, "%Y%m%d"); }
 
-std::string TimeUtil::timeFormatToMS(int seconds) { return formatNumbers("%.2d:%.2d", seconds / 60, seconds % 60); }
+std::string TimeUtil::timeFormatToMS(int seconds) { return formatText("%.2d:%.2d", seconds / 60, seconds % 60); }
 
 std::string TimeUtil::timeFormatToHMS(int seconds) {
-    return formatNumbers("%.2d:%.2d:%.2d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+    return formatText("%.2d:%.2d:%.2d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
 }
 
 std::string TimeUtil::timeFormatToHM(int seconds) {
-    return formatNumbers("%.2d:%.2d", seconds / 3600, (seconds % 3600) / 60);
+    return formatText("%.2d:%.2d", seconds / 3600, (seconds % 3600) / 60);
 }
 
 int TimeUtil::timeMonthMaxDay() {

@@ -1,22 +1,16 @@
 #include "GameUI/BaseLayer/GridCell.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Service/GameService.h"
 #include "Service/PlayerBase.h"
 #include "UiBase/UiBinding.h"
+#include "Util/FormatText.h"
 #include "engine/nodes/Sprite.h"
 
 using namespace frond;
 
 namespace {
-
-std::string frameName(const char* format, int value) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
 
 // Row offsets from the square's y: rows 20 apart from the top one at +10 (the
 // third row of a full 3 × 3 sits at −10, 10 apart); rows beyond go on down 20 apart.
@@ -44,18 +38,18 @@ bool GridCell::onAssignLayoutMember(Ref* target, const char* memberName, Node* n
 
 void GridCell::setGridColor(int colorIndex) {
     if (gridSprite) {
-        gridSprite->setSpriteFrame(frameName("Board_Ludo_Grid_%d.png", colorIndex));
+        gridSprite->setSpriteFrame(formatText("Board_Ludo_Grid_%d.png", colorIndex));
     } else if (centralGridSprite) {
-        centralGridSprite->setSpriteFrame(frameName("Board_Ludo_CentralGrid_%d.png", colorIndex));
+        centralGridSprite->setSpriteFrame(formatText("Board_Ludo_CentralGrid_%d.png", colorIndex));
     }
 }
 
 void GridCell::setGridSprte(int theme) {
     if (!gridSprite) return;
     switch (gridSprite->getTag()) {
-        case 1: gridSprite->setSpriteFrame(frameName("LadderSnake_Grid_light_%d_1.png", theme)); break;
-        case 2: gridSprite->setSpriteFrame(frameName("LadderSnake_Grid_Dark_%d_1.png", theme)); break;
-        case 3: gridSprite->setSpriteFrame(frameName("LadderSnake_Grid_Dark_Marked_%d_1.png", theme)); break;
+        case 1: gridSprite->setSpriteFrame(formatText("LadderSnake_Grid_light_%d_1.png", theme)); break;
+        case 2: gridSprite->setSpriteFrame(formatText("LadderSnake_Grid_Dark_%d_1.png", theme)); break;
+        case 3: gridSprite->setSpriteFrame(formatText("LadderSnake_Grid_Dark_Marked_%d_1.png", theme)); break;
         default: break;
     }
 }

@@ -1,26 +1,17 @@
 #include "GameUI/BaseLayer/PlayerCell.h"
 
-#include <cstdio>
-
 #include "Scene/UiFactory.h"
 #include "Service/PlayerBase.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
 #include "UiBase/UiLoaderRegistration.h"
+#include "Util/FormatText.h"
 #include "engine/base/Log.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Control.h"
 
 using namespace frond;
-
-namespace {
-std::string frameName(const char* format, int a, int b = 0) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, format, a, b);
-    return buffer;
-}
-}  // namespace
 
 PlayerCell* PlayerCell::createInstance() {
     return dynamic_cast<PlayerCell*>(UiFactory::getNode(kLayoutFile, {{"PlayerCell", UiLoader<PlayerCell>::loader()}}));
@@ -49,9 +40,9 @@ void PlayerCell::onNodeLoaded(Node*, NodeLoader*) {
 void PlayerCell::initWithData(int colorIndex, int backgroundIndex, int ballIndex,
                               std::function<void(PlayerBase*)> onSelect) {
     selectCallback = std::move(onSelect);
-    if (frameSprite) frameSprite->setSpriteFrame(frameName("LudoPawnFrame_0_%d.png", colorIndex));
-    if (pointSprite) pointSprite->setSpriteFrame(frameName("LudoPawnPointer_0_%d.png", colorIndex));
-    if (iconSprite) iconSprite->setSpriteFrame(frameName("LudoPawn_%d_%d.png", backgroundIndex, ballIndex));
+    if (frameSprite) frameSprite->setSpriteFrame(formatText("LudoPawnFrame_0_%d.png", colorIndex));
+    if (pointSprite) pointSprite->setSpriteFrame(formatText("LudoPawnPointer_0_%d.png", colorIndex));
+    if (iconSprite) iconSprite->setSpriteFrame(formatText("LudoPawn_%d_%d.png", backgroundIndex, ballIndex));
 }
 
 void PlayerCell::playTimeLine(EM_PLAYER_CELL_TIMELINE timeline, bool computer) {

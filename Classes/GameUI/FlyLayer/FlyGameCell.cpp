@@ -1,12 +1,12 @@
 #include "GameUI/FlyLayer/FlyGameCell.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "GameUI/BaseLayer/GridCell.h"
 #include "Scene/UiFactory.h"
 #include "Service/PlayerBase.h"
 #include "UiBase/UiLoader.h"
+#include "Util/FormatText.h"
 #include "engine/base/Log.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/nodes/Label.h"
@@ -15,12 +15,6 @@
 using namespace frond;
 
 namespace {
-
-std::string numbered(const char* format, int a, int b = 0) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, format, a, b);
-    return buffer;
-}
 
 // Binds `node` to `field` when `memberName` is `name`: null (with the assertion
 // line) when the node is of the wrong kind, and entered in the node map.
@@ -55,16 +49,16 @@ bool FlyGameCell::onAssignLayoutMember(Ref* target, const char* memberName, Node
     if (target != this) return false;
     for (int i = 1; i <= 4; ++i) {
         const auto s = static_cast<std::size_t>(i - 1);
-        if (bindNamed(*this, memberName, numbered("basePlayer%dSprite", i), node, baseSprites[s])) return true;
-        if (bindNamed(*this, memberName, numbered("finalPointer0%dSprite", i), node, finalPointerSprites[s])) return true;
-        if (bindNamed(*this, memberName, numbered("jumpPointer%dNode", i), node, jumpPointerNodes[s])) return true;
+        if (bindNamed(*this, memberName, formatText("basePlayer%dSprite", i), node, baseSprites[s])) return true;
+        if (bindNamed(*this, memberName, formatText("finalPointer0%dSprite", i), node, finalPointerSprites[s])) return true;
+        if (bindNamed(*this, memberName, formatText("jumpPointer%dNode", i), node, jumpPointerNodes[s])) return true;
         for (int k = 1; k <= 4; ++k) {
-            if (bindNamed(*this, memberName, numbered("player%dNode%d", i, k), node,
+            if (bindNamed(*this, memberName, formatText("player%dNode%d", i, k), node,
                           pawnSlots[s][static_cast<std::size_t>(k - 1)])) {
                 return true;
             }
         }
-        if (bindNamed(*this, memberName, numbered("playerName%dLabel", i), node, nameLabels[s])) return true;
+        if (bindNamed(*this, memberName, formatText("playerName%dLabel", i), node, nameLabels[s])) return true;
     }
     return false;
 }
@@ -142,10 +136,10 @@ void FlyGameCell::addPlayerCellToMap(PlayerBase* pawn, int seat, int pawnNumber)
 void FlyGameCell::setPlayerColorAndName(int seat, int colorIndex, std::string name) {
     if (seat < 1 || seat > 4) return;
     const auto s = static_cast<std::size_t>(seat - 1);
-    if (baseSprites[s]) baseSprites[s]->setSpriteFrame(numbered("Board_Ludo_Base_%d.png", colorIndex));
-    if (finalPointerSprites[s]) finalPointerSprites[s]->setSpriteFrame(numbered("Board_Ludo_GridPointer_%d.png", colorIndex));
+    if (baseSprites[s]) baseSprites[s]->setSpriteFrame(formatText("Board_Ludo_Base_%d.png", colorIndex));
+    if (finalPointerSprites[s]) finalPointerSprites[s]->setSpriteFrame(formatText("Board_Ludo_GridPointer_%d.png", colorIndex));
     if (jumpPointerNodes[s]) {
-        const std::string arrow = numbered("Board_Ludo_PathPointer_%d.png", colorIndex);
+        const std::string arrow = formatText("Board_Ludo_PathPointer_%d.png", colorIndex);
         for (Node* child : jumpPointerNodes[s]->getChildren()) {
             if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->setSpriteFrame(arrow);
         }

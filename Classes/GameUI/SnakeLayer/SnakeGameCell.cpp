@@ -1,13 +1,12 @@
 #include "GameUI/SnakeLayer/SnakeGameCell.h"
 
-#include <cstdio>
-
 #include "GameUI/BaseLayer/GridCell.h"
 #include "GameUI/SnakeLayer/SnakeAndLadderCell.h"
 #include "Scene/UiFactory.h"
 #include "Service/PlayerBase.h"
 #include "UiBase/UiBinding.h"
 #include "UiBase/UiLoader.h"
+#include "Util/FormatText.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/NodeLoader.h"
@@ -17,25 +16,19 @@ using namespace frond;
 
 namespace {
 
-std::string numbered(const char* format, int a, int b = 0) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, format, a, b);
-    return buffer;
-}
-
 // Every class name a map may use: three square styles, 48 item names, and the map itself.
 std::vector<UiLoaderEntry> mapLoaders(int mapNumber) {
     std::vector<UiLoaderEntry> entries;
     for (int style = 1; style <= 3; ++style) {
-        entries.push_back({numbered("GridSnake0%dCell", style), UiLoader<GridCell>::loader()});
+        entries.push_back({formatText("GridSnake0%dCell", style), UiLoader<GridCell>::loader()});
     }
     for (int style = 1; style <= 3; ++style) {
         for (int rows = 2; rows <= 9; ++rows) {
-            entries.push_back({numbered("Ladder0%d_0%dCell", style, rows), UiLoader<SnakeAndLadderCell>::loader()});
-            entries.push_back({numbered("Snake0%d_0%dCell", style, rows), UiLoader<SnakeAndLadderCell>::loader()});
+            entries.push_back({formatText("Ladder0%d_0%dCell", style, rows), UiLoader<SnakeAndLadderCell>::loader()});
+            entries.push_back({formatText("Snake0%d_0%dCell", style, rows), UiLoader<SnakeAndLadderCell>::loader()});
         }
     }
-    entries.push_back({numbered("SnakeGameMap%d", mapNumber), UiLoader<SnakeGameCell>::loader()});
+    entries.push_back({formatText("SnakeGameMap%d", mapNumber), UiLoader<SnakeGameCell>::loader()});
     return entries;
 }
 
@@ -55,7 +48,7 @@ SnakeGameCell* SnakeGameCell::createInstance(int number) {
         number = 1;
     }
     auto* board = dynamic_cast<SnakeGameCell*>(
-        UiFactory::getNode(numbered("SnakeMaps/SnakeGameMap%d", number).c_str(), mapLoaders(number)));
+        UiFactory::getNode(formatText("SnakeMaps/SnakeGameMap%d", number).c_str(), mapLoaders(number)));
     if (board) board->mapNumber = number;
     return board;
 }
@@ -125,7 +118,7 @@ void SnakeGameCell::addPlayerCellToMap(PlayerBase* pawn, int playerCount) {
 }
 
 void SnakeGameCell::setBackground(int theme) {
-    if (goalSprite) goalSprite->setSpriteFrame(numbered("LadderSnake_Goal_%d.png", theme));
+    if (goalSprite) goalSprite->setSpriteFrame(formatText("LadderSnake_Goal_%d.png", theme));
 }
 
 namespace {
