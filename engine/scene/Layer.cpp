@@ -16,7 +16,8 @@ bool Layer::init() {
 }
 
 bool Layer::isTouchEnabled() const {
-    return touchListener_ && Director::getInstance()->getEventDispatcher()->hasEventListener(touchListener_.get());
+    EventListener* listener = touchListener_.get();
+    return listener && Director::getInstance()->getEventDispatcher()->hasEventListener(listener);
 }
 
 bool Layer::isKeyboardEnabled() const {
@@ -24,27 +25,13 @@ bool Layer::isKeyboardEnabled() const {
 }
 
 void Layer::setTouchEnabled(bool enabled) {
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    if (!enabled) {
-        if (touchListener_) dispatcher->removeEventListener(touchListener_.get());
-        touchListener_ = nullptr;
-        return;
-    }
-    if (isTouchEnabled()) return;
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(swallowTouches_);
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    touchListener_ = listener;
+    if (enabled && isTouchEnabled()) return;
+    // Off, or on again after cleanup dropped the listener: a new one replaces it.
+    touchListener_.unregister();
+    if (enabled) touchListener_.registerFor(this);
 }
 
-void Layer::setSwallowsTouches(bool swallow) {
-    swallowTouches_ = swallow;
-    if (touchListener_) touchListener_->setSwallowTouches(swallow);
-}
+void Layer::setSwallowsTouches(bool swallow) { touchListener_.setSwallowTouches(swallow); }
 
 void Layer::setKeyboardEnabled(bool enabled) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();

@@ -7,6 +7,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/KeyCode.h"
+#include "engine/events/NodeTouchListener.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Node.h"
 
@@ -14,7 +15,6 @@ namespace frond {
 
 class Event;
 class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
 class Touch;
 
 class Layer : public Node {
@@ -43,9 +43,8 @@ protected:
 
 private:
     // Kept so that they can be removed again; cleanup may have unregistered them already.
-    RefPtr<EventListenerTouchOneByOne> touchListener_;
+    NodeTouchListener touchListener_;
     RefPtr<EventListenerKeyboard> keyboardListener_;
-    bool swallowTouches_ = true;
 };
 
 // A layer filled with one colour.

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/Touch.h"
-#include "engine/scene/Director.h"
 
 namespace frond {
 
@@ -13,8 +10,6 @@ bool Control::init() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     return true;
 }
-
-Control::~Control() { unregisterTouchListener(); }
 
 // ---- State --------------------------------------------------------------------
 
@@ -38,11 +33,6 @@ Control::State Control::getState() const {
     if (highlighted_) return State::Highlighted;
     if (selected_) return State::Selected;
     return State::Normal;
-}
-
-void Control::setSwallow(bool swallow) {
-    swallow_ = swallow;
-    if (listener_) listener_->setSwallowTouches(swallow);
 }
 
 // ---- Handlers -----------------------------------------------------------------
@@ -85,44 +75,25 @@ void Control::sendActionsForControlEvents(ControlEvent event) {
 // ---- Touches ------------------------------------------------------------------
 
 bool Control::isTouchInside(const Touch* touch) const {
-    const Size size = getContentSize();
-    return Rect(0, 0, size.width, size.height).containsPoint(convertTouchToNodeSpace(touch));
+    return isTouchInNodeRect(*this, touch, getContentSize());
 }
 
 bool Control::onTouchBegan(Touch* touch, Event* event) {
     return enabled_ && isVisibleInTree() && isTouchInside(touch);
 }
 
-void Control::registerTouchListener() {
-    if (listener_) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(swallow_);
-    listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
-}
-
-void Control::unregisterTouchListener() {
-    if (!listener_) return;
-    RefPtr<EventListenerTouchOneByOne> listener = std::move(listener_);
-    listener_.reset();
-    Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
-}
-
 void Control::onEnter() {
     Node::onEnter();
-    registerTouchListener();
+    touchListener_.registerFor(this);
 }
 
 void Control::onExit() {
-    unregisterTouchListener();
+    touchListener_.unregister();
     Node::onExit();
 }
 
 void Control::cleanup() {
-    unregisterTouchListener();
+    touchListener_.unregister();
     Node::cleanup();
 }
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "engine/events/EventListener.h"
+#include "engine/events/NodeTouchListener.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ControlEvent.h"
 
@@ -34,7 +34,6 @@ public:
 
     FROND_CREATE_FUNC(Control)
     bool init() override;
-    ~Control() override;
 
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
@@ -45,8 +44,8 @@ public:
     State getState() const;
 
     // On by default.
-    void setSwallow(bool swallow);
-    bool isSwallow() const { return swallow_; }
+    void setSwallow(bool swallow) { touchListener_.setSwallowTouches(swallow); }
+    bool isSwallow() const { return touchListener_.isSwallowTouches(); }
 
     void addTargetWithActionForControlEvents(Ref* target, ControlHandler handler, ControlEvent event);
     void addTargetWithActionForControlEvents(Ref* target, ControlHandler handler,
@@ -73,7 +72,7 @@ public:
     virtual void onTouchCancelled(Touch* touch, Event* event) { onTouchEnded(touch, event); }
 
     // The control's touch listener while it is registered (tests, tools); null otherwise.
-    EventListenerTouchOneByOne* getTouchListener() const { return listener_.get(); }
+    EventListenerTouchOneByOne* getTouchListener() const { return touchListener_.get(); }
 
 protected:
     Control() = default;
@@ -88,16 +87,12 @@ private:
         std::uint64_t id;
     };
 
-    void registerTouchListener();
-    void unregisterTouchListener();
-
     std::vector<Binding> bindings_;
     std::uint64_t nextBindingId_ = 1;
-    RefPtr<EventListenerTouchOneByOne> listener_;  // registered while running
+    NodeTouchListener touchListener_;  // registered while running
     bool enabled_ = true;
     bool selected_ = false;
     bool highlighted_ = false;
-    bool swallow_ = true;
 };
 
 }  // namespace frond

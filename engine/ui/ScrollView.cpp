@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -59,8 +58,6 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     Node::setContentSize(container_->getContentSize());
     return true;
 }
-
-ScrollView::~ScrollView() { unregisterTouchListener(); }
 
 // ---- Geometry -----------------------------------------------------------------
 
@@ -278,42 +275,20 @@ void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld)
 void ScrollView::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     if (!enabled) {
-        unregisterTouchListener();
+        touchListener_.unregister();
         trackedTouch_ = -1;
     } else if (isRunning()) {
-        registerTouchListener();
+        touchListener_.registerFor(this);
     }
-}
-
-void ScrollView::setSwallowTouches(bool swallow) {
-    swallow_ = swallow;
-    if (listener_) listener_->setSwallowTouches(swallow);
-}
-
-void ScrollView::registerTouchListener() {
-    if (listener_ || !touchEnabled_) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(swallow_);
-    listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
-}
-
-void ScrollView::unregisterTouchListener() {
-    if (!listener_) return;
-    RefPtr<EventListenerTouchOneByOne> listener = std::move(listener_);
-    Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
 }
 
 void ScrollView::onEnter() {
     Node::onEnter();
-    registerTouchListener();
+    if (touchEnabled_) touchListener_.registerFor(this);
 }
 
 void ScrollView::onExit() {
-    unregisterTouchListener();
+    touchListener_.unregister();
     trackedTouch_ = -1;
     // An animated move lands on its target; a glide stops where it is.
     if (animating_) moveContainerTo(animationTo_);
@@ -322,7 +297,7 @@ void ScrollView::onExit() {
 }
 
 void ScrollView::cleanup() {
-    unregisterTouchListener();
+    touchListener_.unregister();
     // Cleanup drops the per-frame update; forget that it was scheduled.
     if (animating_) moveContainerTo(animationTo_);
     stopScrolling();
@@ -330,7 +305,7 @@ void ScrollView::cleanup() {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
-    if (trackedTouch_ >= 0 || !isVisibleInTree() || !isWorldPointInView(touch->getLocation())) return false;
+    if (trackedTouch_ >= 0 || !isVisibleInTree() || !isTouchInNodeRect(*this, touch, viewSize_)) return false;
     // A touch catches a glide where it is; an overscrolled one springs back on release.
     stopScrolling();
     trackedTouch_ = touch->getID();

@@ -22,7 +22,7 @@
 // takes the touch first and still lets the scroll view below it scroll.
 
 #include "engine/base/RefPtr.h"
-#include "engine/events/EventListener.h"
+#include "engine/events/NodeTouchListener.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
 
@@ -56,7 +56,6 @@ public:
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
     bool init() override;
     virtual bool initWithViewSize(const Size& viewSize, Node* container);
-    ~ScrollView() override;
 
     // ---- Geometry -------------------------------------------------------------
     void setViewSize(const Size& size);
@@ -89,7 +88,7 @@ public:
     bool isClippingToBounds() const { return clipping_; }
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
-    void setSwallowTouches(bool swallow);
+    void setSwallowTouches(bool swallow) { touchListener_.setSwallowTouches(swallow); }
 
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
     ScrollViewDelegate* getDelegate() const { return delegate_; }
@@ -135,8 +134,6 @@ private:
     void stepDeceleration(float dt);
     void stepAnimation(float dt);
     void updateScheduling();
-    void registerTouchListener();
-    void unregisterTouchListener();
     void endTouch(bool mayFling);
 
     Size viewSize_{200, 200};
@@ -145,9 +142,8 @@ private:
     bool bounceable_ = true;
     bool clipping_ = true;
     bool touchEnabled_ = true;
-    bool swallow_ = true;
     ScrollViewDelegate* delegate_ = nullptr;  // not owned
-    RefPtr<EventListenerTouchOneByOne> listener_;
+    NodeTouchListener touchListener_;  // registered while running with touches on
 
     int trackedTouch_ = -1;   // id of the finger that drags, -1 when none
     Vec2 touchStart_;         // in this node's space
