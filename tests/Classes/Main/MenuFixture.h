@@ -33,27 +33,13 @@
 #include "engine/ui/ControlButton.h"
 #include "engine-additions/ControlButtonAdditions.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingBridge.h"
 #include "support/TempFolder.h"
 
 namespace menu_testing {
 
-struct SentEvent {
-    int id;
-    std::string text;  // the four texts joined with ","
-};
-
-// The desktop stand-in of the Java part, recording analytics instead of writing them.
-class RecordingBridge : public DesktopBridge {
-public:
-    explicit RecordingBridge(std::vector<SentEvent>& sent) : sent_(sent) {}
-    bool onEventNew(int id, const std::string& text) override {
-        sent_.push_back({id, text});
-        return true;
-    }
-
-private:
-    std::vector<SentEvent>& sent_;
-};
+using testing_support::RecordingBridge;
+using testing_support::SentEvent;
 
 class MenuTest : public testing_support::EngineTest {
 protected:

@@ -25,6 +25,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "support/RecordingBridge.h"
 #include "support/TempFolder.h"
 
 namespace profile_scene {
@@ -80,24 +81,14 @@ private:
 
 // The analytics the game sends, as the desktop stand-in of the Java part hears them.
 struct Analytics {
-    std::vector<int> events;                 // ids of onEventNew
-    std::vector<std::string> goldEvents;     // onEvent: "<kind>:<amount>:<label>"
-};
-
-class RecordingBridge : public DesktopBridge {
-public:
-    explicit RecordingBridge(Analytics& sent) : sent_(sent) {}
-    bool onEventNew(int id, const std::string&) override {
-        sent_.events.push_back(id);
-        return true;
+    std::vector<testing_support::SentEvent> sent;  // onEventNew
+    std::vector<std::string> goldEvents;           // onEvent: "<kind>:<amount>:<label>"
+    // The ids of onEventNew, in order.
+    std::vector<int> eventIds() const {
+        std::vector<int> ids;
+        for (const testing_support::SentEvent& event : sent) ids.push_back(event.id);
+        return ids;
     }
-    bool onEvent(float amount, const std::string& label, int kind) override {
-        sent_.goldEvents.push_back(std::to_string(kind) + ":" + std::to_string(static_cast<int>(amount)) + ":" + label);
-        return true;
-    }
-
-private:
-    Analytics& sent_;
 };
 
 // Records analytics and plays effects on the silent backend while alive.
@@ -107,7 +98,7 @@ public:
         frond::AudioEngine::end();
         frond::AudioEngine::setBackendChoice(frond::AudioBackendChoice::Silent);
         SoundService::getInstance()->resetState();
-        JniService::getInstance()->setBackend(std::make_unique<RecordingBridge>(analytics));
+        JniService::getInstance()->setBackend(std::make_unique<testing_support::RecordingBridge>(analytics.sent, &analytics.goldEvents));
     }
     ~RecordedServices() {
         JniService::getInstance()->setBackend(std::make_unique<DesktopBridge>());

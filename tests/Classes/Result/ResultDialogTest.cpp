@@ -116,7 +116,7 @@ TEST_P(WinPrize, AWinCountsOnceAndPaysThePrizeOfItsMatch) {
     EXPECT_EQ(profile->goldPosts, c.notLocal ? 1 : 0) << "the main menu hears of the new gold";
     EXPECT_TRUE(RecordedServices::playing("yx_Victory"));
     EXPECT_FALSE(RecordedServices::playing("yx_Failure"));
-    EXPECT_EQ(services->analytics.events, (std::vector<int>{6000}));
+    EXPECT_EQ(services->analytics.eventIds(), (std::vector<int>{6000}));
     if (c.notLocal) {
         EXPECT_EQ(services->analytics.goldEvents, (std::vector<std::string>{"2:4:" + std::to_string(c.paid)}));
     }
@@ -159,7 +159,7 @@ TEST_P(Loss, ALossIsStoredAtOncePaysNothingAndLeavesTheWinsAlone) {
     EXPECT_EQ(FreshProfile::gold(), 40);
     EXPECT_EQ(profile->goldPosts, 0);
     EXPECT_TRUE(RecordedServices::playing("yx_Failure"));
-    EXPECT_EQ(services->analytics.events, (std::vector<int>{6001}));
+    EXPECT_EQ(services->analytics.eventIds(), (std::vector<int>{6001}));
     EXPECT_TRUE(services->analytics.goldEvents.empty());
     EXPECT_TRUE(shown("cloudSprite"));
     EXPECT_TRUE(shown("loseTitleLabel"));
@@ -241,7 +241,7 @@ TEST_F(ResultDialogTest, AHiddenFirstPlaceIsPaidAtOnceAndShownLaterWithoutPaying
     EXPECT_GE(dialog->getActiveFireworkCount(), 1u);
     EXPECT_EQ(FreshProfile::gold(), 1750);
     EXPECT_EQ(FreshProfile::stored("winNum"), 1);
-    EXPECT_EQ(services->analytics.events, (std::vector<int>{6000}));
+    EXPECT_EQ(services->analytics.eventIds(), (std::vector<int>{6000}));
 }
 
 TEST_F(ResultDialogTest, TheButtonLeavesForTheMainMenuOnceAndClearsTheMatch) {

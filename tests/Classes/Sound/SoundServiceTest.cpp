@@ -23,30 +23,14 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingBridge.h"
 
 using namespace frond;
 
 namespace {
 
-struct SentEvent {
-    int id;
-    std::string text;
-    bool operator==(const SentEvent&) const = default;
-};
-
-// The desktop stand-in of the Java part, recording every "onEventNew" instead of
-// writing it to the analytics file.
-class RecordingBridge : public DesktopBridge {
-public:
-    explicit RecordingBridge(std::vector<SentEvent>& sent) : sent_(sent) {}
-    bool onEventNew(int id, const std::string& text) override {
-        sent_.push_back({id, text});
-        return true;
-    }
-
-private:
-    std::vector<SentEvent>& sent_;
-};
+using testing_support::RecordingBridge;
+using testing_support::SentEvent;
 
 class SoundServiceTest : public testing_support::EngineTest {
 protected:
