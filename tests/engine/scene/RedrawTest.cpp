@@ -14,22 +14,19 @@
 #include <unistd.h>
 
 #include "engine/actions/Actions.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/layout/TimelineManager.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/script/SceneScreenshot.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/ui/ControlButton.h"
-#include "support/EngineFixture.h"
+#include "support/ScriptScreenFixture.h"
 
 using namespace frond;
 
 namespace {
 
-const std::string kFixtures = BRACKENFOLD_TEST_FIXTURES "/script";
 constexpr float kFrame = 1.0f / 60;
 
 // Counts the frames the Director draws; draws nothing.
@@ -47,21 +44,11 @@ public:
     int frames = 0;
 };
 
-class RedrawTest : public testing_support::EngineTest {
+class RedrawTest : public testing_support::ScriptScreenTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        FileUtils::getInstance()->addSearchPath(kFixtures, true);
-        RefPtr<LayoutReader> reader = LayoutReader::create(nullptr);
-        screen_ = reader->readNodeGraphFromFile("ui/ccb/ScriptScreen.ccbi");
-        ASSERT_NE(screen_, nullptr);
-        scene()->addChild(screen_);
-        title_ = dynamic_cast<Label*>(screen_->getChildByName("title"));
-        panel_ = screen_->getChildByName("panel");
-        ASSERT_NE(title_, nullptr);
-        ASSERT_NE(panel_, nullptr);
-        okButton_ = dynamic_cast<ControlButton*>(panel_->getChildByName("okButton"));
-        ASSERT_NE(okButton_, nullptr);
+        ScriptScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         okButton_->addTargetWithActionForControlEvents(
             okButton_, [this](Ref*, ControlEvent) { title_->setString("Tapped"); }, ControlEvent::TouchUpInside);
         Director* director = Director::getInstance();
@@ -73,10 +60,7 @@ protected:
         Director* director = Director::getInstance();
         director->setRenderer(nullptr);
         director->setDrawEveryFrame(false);
-        auto paths = FileUtils::getInstance()->getSearchPaths();
-        paths.erase(std::remove(paths.begin(), paths.end(), kFixtures), paths.end());
-        FileUtils::getInstance()->setSearchPaths(paths);
-        EngineTest::TearDown();
+        ScriptScreenTest::TearDown();
     }
     // Steps frames until one draws nothing (at most 10 s).
     void settle() {
@@ -94,14 +78,9 @@ protected:
         return renderer_.frames - before;
     }
 public:
-    TimelineManager* panelTimelines() const { return dynamic_cast<TimelineManager*>(panel_->getUserObject()); }
     void tapOk() { tap(okButton_); }
 
     CountingRenderer renderer_;
-    Node* screen_ = nullptr;
-    Label* title_ = nullptr;
-    Node* panel_ = nullptr;
-    ControlButton* okButton_ = nullptr;
 };
 
 TEST_F(RedrawTest, AStillScreenDrawsNoFrameAndWaitsForInput) {

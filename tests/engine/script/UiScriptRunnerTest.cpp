@@ -10,21 +10,17 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutInterfaces.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/script/NodeLookup.h"
 #include "engine/platform/script/UiScriptRunner.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
-#include "support/EngineFixture.h"
+#include "support/ScriptScreenFixture.h"
 
 using namespace frond;
 
 namespace {
-
-const std::string kFixtures = BRACKENFOLD_TEST_FIXTURES "/script";
 
 class RecordingDelegate : public TimelineManagerDelegate {
 public:
@@ -36,31 +32,18 @@ public:
     std::function<void()> onCompleted;
 };
 
-class UiScriptRunnerTest : public testing_support::EngineTest {
+class UiScriptRunnerTest : public testing_support::ScriptScreenTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        FileUtils::getInstance()->addSearchPath(kFixtures, true);
-        RefPtr<LayoutReader> reader = LayoutReader::create(nullptr);
-        screen_ = reader->readNodeGraphFromFile("ui/ccb/ScriptScreen.ccbi");
-        ASSERT_NE(screen_, nullptr);
-        scene()->addChild(screen_);
-        title_ = dynamic_cast<Label*>(screen_->getChildByName("title"));
-        panel_ = screen_->getChildByName("panel");
-        ASSERT_NE(title_, nullptr);
-        ASSERT_NE(panel_, nullptr);
-        okButton_ = dynamic_cast<ControlButton*>(panel_->getChildByName("okButton"));
-        ASSERT_NE(okButton_, nullptr);
+        ScriptScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         okButton_->addTargetWithActionForControlEvents(
             okButton_, [this](Ref*, ControlEvent) { title_->setString("Tapped " + std::to_string(++taps_)); },
             ControlEvent::TouchUpInside);
     }
     void TearDown() override {
         runner_.reset();
-        auto paths = FileUtils::getInstance()->getSearchPaths();
-        paths.erase(std::remove(paths.begin(), paths.end(), kFixtures), paths.end());
-        FileUtils::getInstance()->setSearchPaths(paths);
-        EngineTest::TearDown();
+        ScriptScreenTest::TearDown();
     }
 
     // Starts `text` as a script attached to the Director.
@@ -85,12 +68,6 @@ protected:
         }
         return runner_->getStatus();
     }
-    TimelineManager* panelTimelines() const { return dynamic_cast<TimelineManager*>(panel_->getUserObject()); }
-
-    Node* screen_ = nullptr;
-    Label* title_ = nullptr;
-    Node* panel_ = nullptr;
-    ControlButton* okButton_ = nullptr;
     int taps_ = 0;
     std::unique_ptr<UiScriptRunner> runner_;
     std::vector<std::string> printed_;
