@@ -24,7 +24,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "support/EngineFixture.h"
-#include "support/TempFolder.h"
+#include "support/FirstStart.h"
 
 class ProfileTest : public ::testing::Test {
 protected:
@@ -44,11 +44,6 @@ protected:
 
     void SetUp() override {
         ASSERT_FALSE(dataDir_.empty()) << "no folder under /tmp";
-        previousDataDir_ = frond::FileUtils::getInstance()->getWritablePath();
-        frond::FileUtils::getInstance()->setWritablePath(dataDir_);
-        frond::UserDefault::destroyInstance();
-        BackgroundDao::destroyInstance();
-        CsvFileStream::getInstance()->init();  // fresh records: run-time flags cleared
         loadFixtureTables();
         frond::NotificationCenter::getInstance()->addObserver(
             this, [this](frond::Ref*) { ++goldPosts_; }, UserDao::kFlushGoldNotification);
@@ -56,16 +51,11 @@ protected:
 
     void TearDown() override {
         frond::NotificationCenter::getInstance()->removeAllObservers(this);
-        BackgroundDao::destroyInstance();
-        frond::UserDefault::destroyInstance();
-        frond::FileUtils::getInstance()->setWritablePath(previousDataDir_);
     }
 
     // Closes and reopens the store and the profile, as a restart of the app would.
     void restart() {
-        BackgroundDao::destroyInstance();
-        frond::UserDefault::destroyInstance();
-        CsvFileStream::getInstance()->init();
+        testing_support::FirstStart::restart();
         loadFixtureTables();
     }
 
@@ -92,8 +82,7 @@ protected:
         return nullptr;
     }
 
-    testing_support::TempFolder temp_{"profile"};
-    const std::string dataDir_ = temp_.path().string();
-    std::string previousDataDir_;
+    testing_support::FirstStart firstStart_{"profile"};
+    const std::string dataDir_ = firstStart_.dataDir();
     int goldPosts_ = 0;
 };

@@ -34,7 +34,7 @@
 #include "engine-additions/ControlButtonAdditions.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingBridge.h"
-#include "support/TempFolder.h"
+#include "support/FirstStart.h"
 
 namespace menu_testing {
 
@@ -45,12 +45,7 @@ class MenuTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_FALSE(dataDir_.empty()) << "no folder under /tmp";
-        previousDataDir_ = frond::FileUtils::getInstance()->getWritablePath();
-        frond::FileUtils::getInstance()->setWritablePath(dataDir_);
-        frond::UserDefault::destroyInstance();
-        BackgroundDao::destroyInstance();
-        CsvFileStream::getInstance()->init();
+        ASSERT_FALSE(firstStart_.dataDir().empty()) << "no folder under /tmp";
         frond::AudioEngine::end();
         frond::AudioEngine::setBackendChoice(frond::AudioBackendChoice::Silent);
         SoundService::getInstance()->resetState();
@@ -69,10 +64,7 @@ protected:
         JniService::getInstance()->setBackend(std::make_unique<DesktopBridge>());
         frond::AudioEngine::end();
         frond::AudioEngine::setBackendChoice(frond::AudioBackendChoice::Automatic);
-        BackgroundDao::destroyInstance();
-        frond::UserDefault::destroyInstance();
         SoundService::getInstance()->resetState();
-        frond::FileUtils::getInstance()->setWritablePath(previousDataDir_);
     }
 
     static frond::UserDefault* settings() { return frond::UserDefault::getInstance(); }
@@ -170,9 +162,7 @@ protected:
     std::vector<SentEvent> sent;
 
 private:
-    testing_support::TempFolder temp_{"menu"};
-    const std::string dataDir_ = temp_.path().string();
-    std::string previousDataDir_;
+    testing_support::FirstStart firstStart_{"menu"};
 };
 
 }  // namespace menu_testing

@@ -26,6 +26,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "support/RecordingBridge.h"
+#include "support/FirstStart.h"
 #include "support/TempFolder.h"
 
 namespace profile_scene {
@@ -34,20 +35,11 @@ namespace profile_scene {
 class FreshProfile {
 public:
     FreshProfile() {
-        previousDir_ = frond::FileUtils::getInstance()->getWritablePath();
-        frond::FileUtils::getInstance()->setWritablePath(dir_);
-        frond::UserDefault::destroyInstance();
-        BackgroundDao::destroyInstance();
-        CsvFileStream::getInstance()->init();
         frond::NotificationCenter::getInstance()->addObserver(
             this, [this](frond::Ref*) { ++goldPosts; }, UserDao::kFlushGoldNotification);
     }
     ~FreshProfile() {
         frond::NotificationCenter::getInstance()->removeAllObservers(this);
-        BackgroundDao::destroyInstance();
-        frond::UserDefault::destroyInstance();
-        CsvFileStream::getInstance()->init();
-        frond::FileUtils::getInstance()->setWritablePath(previousDir_);
     }
     FreshProfile(const FreshProfile&) = delete;
     FreshProfile& operator=(const FreshProfile&) = delete;
@@ -74,9 +66,7 @@ public:
     int goldPosts = 0;  // "flush_gold" notices since the profile was made
 
 private:
-    testing_support::TempFolder temp_{"result-shop"};
-    const std::string dir_ = temp_.path().string();
-    std::string previousDir_;
+    testing_support::FirstStart firstStart_{"result-shop"};
 };
 
 // The analytics the game sends, as the desktop stand-in of the Java part hears them.

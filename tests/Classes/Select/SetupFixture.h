@@ -36,7 +36,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "support/EngineFixture.h"
-#include "support/TempFolder.h"
+#include "support/FirstStart.h"
 
 namespace setup_testing {
 
@@ -56,12 +56,7 @@ class SetupTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_FALSE(dataDir_.empty()) << "no folder under /tmp";
-        previousDataDir_ = frond::FileUtils::getInstance()->getWritablePath();
-        frond::FileUtils::getInstance()->setWritablePath(dataDir_);
-        frond::UserDefault::destroyInstance();
-        BackgroundDao::destroyInstance();
-        CsvFileStream::getInstance()->init();
+        ASSERT_FALSE(dataDir().empty()) << "no folder under /tmp";
         JniService::getInstance()->setBackend(std::make_unique<DesktopBridge>());
         frond::ControlButtonAdditions::setPushDownEnable(true);
         frond::ControlButtonAdditions::setSoundCallback(nullptr);
@@ -72,10 +67,6 @@ protected:
         GameService::getInstance()->clear();
         frond::NotificationCenter::getInstance()->removeAllObservers(this);
         EngineTest::TearDown();
-        BackgroundDao::destroyInstance();
-        frond::UserDefault::destroyInstance();
-        CsvFileStream::getInstance()->init();
-        frond::FileUtils::getInstance()->setWritablePath(previousDataDir_);
     }
 
     // ---- The profile ------------------------------------------------------------------
@@ -86,12 +77,12 @@ protected:
     static int gold() { return UserDao::getInstance()->getUserGold(); }
     // The analytics events written so far, one JSON text per line.
     std::string analytics() const {
-        std::ifstream file(dataDir_ + "/" + DesktopBridge::kAnalyticsFile);
+        std::ifstream file(dataDir() + "/" + DesktopBridge::kAnalyticsFile);
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
     }
-    const std::string& dataDir() const { return dataDir_; }
+    const std::string& dataDir() const { return firstStart_.dataDir(); }
 
     // ---- The scene ----------------------------------------------------------------------
     // Adds a dialog to the running scene the way the main menu does.
@@ -161,9 +152,7 @@ private:
             setup::kGameStart);
     }
 
-    testing_support::TempFolder temp_{"setup"};
-    const std::string dataDir_ = temp_.path().string();
-    std::string previousDataDir_;
+    testing_support::FirstStart firstStart_{"setup"};
 };
 
 }  // namespace setup_testing
