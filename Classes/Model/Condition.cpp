@@ -27,42 +27,26 @@ Condition* Condition::create(DataType cellType, void* pointer, const std::string
     return cell;
 }
 
-Condition* Condition::createByValue(DataType cellType, float number) {
+template <class T>
+Condition* Condition::makeHolding(DataType cellType, T held) {
     Condition* cell = make(cellType);
-    cell->ownedValue = number;
-    cell->value = &std::get<float>(cell->ownedValue);
+    cell->ownedValue = std::move(held);
+    cell->value = &std::get<T>(cell->ownedValue);
     cell->ownsValue = true;
-    cell->type = DATA_TYPE_FLOAT;
     return cell;
 }
 
-Condition* Condition::createByValue(DataType cellType, const IntEnc& number) {
-    Condition* cell = make(cellType);
-    cell->ownedValue = number;
-    cell->value = &std::get<IntEnc>(cell->ownedValue);
-    cell->ownsValue = true;
-    cell->type = DATA_TYPE_INT;
-    return cell;
-}
+Condition* Condition::createByValue(DataType, float number) { return makeHolding(DATA_TYPE_FLOAT, number); }
 
-Condition* Condition::createByValue(DataType cellType, bool flag) {
-    Condition* cell = make(cellType);
-    cell->ownedValue = flag;
-    cell->value = &std::get<bool>(cell->ownedValue);
-    cell->ownsValue = true;
-    cell->type = DATA_TYPE_BOOL;
-    return cell;
-}
+Condition* Condition::createByValue(DataType, const IntEnc& number) { return makeHolding(DATA_TYPE_INT, number); }
+
+Condition* Condition::createByValue(DataType, bool flag) { return makeHolding(DATA_TYPE_BOOL, flag); }
 
 Condition* Condition::create(const std::string& text) {
     if (!text.empty() && text.front() == '"') {
         // A quoted text; a lone quote is the empty text.
-        Condition* cell = make(DATA_TYPE_STRING);
         const bool closed = text.size() >= 2 && text.back() == '"';
-        cell->ownedValue = closed ? text.substr(1, text.size() - 2) : std::string();
-        cell->value = &std::get<std::string>(cell->ownedValue);
-        cell->ownsValue = true;
-        return cell;
+        return makeHolding(DATA_TYPE_STRING, closed ? text.substr(1, text.size() - 2) : std::string());
     }
     if (text.find('.') != std::string::npos) {
         return createByValue(DATA_TYPE_FLOAT, static_cast<float>(std::strtod(text.c_str(), nullptr)));

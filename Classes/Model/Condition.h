@@ -63,6 +63,9 @@ public:
 private:
     Condition() = default;
     static Condition* make(DataType type);
+    // A cell of `type` that holds `held` itself.
+    template <class T>
+    static Condition* makeHolding(DataType type, T held);
 
     // Compares by the left cell's type; false in `comparable` when the two cannot be.
     int compareWith(Condition* other, bool& comparable);
