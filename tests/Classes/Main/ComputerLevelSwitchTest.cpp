@@ -17,19 +17,13 @@ namespace {
 class ComputerLevelSwitch : public MenuTest {
 protected:
     void openMenu() {
-        MainLayer* menu = show(MainLayer::createInstance());
-        ASSERT_NE(menu, nullptr);
-        advanceUntil([menu] { return !menu->isClick(); }, 2);
-        panel = find<SettingDialog>();
-        ASSERT_NE(panel, nullptr);
-        tapNamed("settingsControl");
-        ASSERT_TRUE(advanceUntil([this] { return !panel->isClick(); }, 2));
+        ASSERT_NE(showMainMenu(), nullptr);
+        openSettingsPanel();
     }
     std::string shown() const {
         auto* label = dynamic_cast<frond::Label*>(named("levelLabel"));
         return label ? label->getString() : "<no levelLabel>";
     }
-    SettingDialog* panel = nullptr;
 };
 
 TEST_F(ComputerLevelSwitch, EachPressGoesToTheNextLevelAndStoresIt) {

@@ -16,16 +16,7 @@ using menu_testing::MenuTest;
 
 namespace {
 
-class MainMenuTest : public MenuTest {
-protected:
-    // A new menu on screen, its entry timeline played to the end.
-    MainLayer* openMenu() {
-        MainLayer* menu = show(MainLayer::createInstance());
-        EXPECT_NE(menu, nullptr) << "MainLayer.ccbi did not load";
-        if (menu) advanceUntil([menu] { return !menu->isClick(); }, 2);
-        return menu;
-    }
-};
+class MainMenuTest : public MenuTest {};
 
 TEST_F(MainMenuTest, FirstStartShowsLudoWithTheLayoutsProfile) {
     MainLayer* menu = show(MainLayer::createInstance());
@@ -48,7 +39,7 @@ TEST_F(MainMenuTest, TheStoredProfileIsShown) {
     settings()->setStringForKey("name", "Zoë");
     settings()->setIntegerForKey("nationId", 14);  // France, flag 14
     UserDao::getInstance()->addUerGold(1250);
-    openMenu();
+    showMainMenu();
     EXPECT_EQ(textOf("playerNameLabel"), "Zoë");
     EXPECT_EQ(textOf("playerCoinCountLabel"), "1250");
     EXPECT_TRUE(showsFrame(named<Sprite>("playerHeadSprite"), "AvatarHead_7.png"));
@@ -85,7 +76,7 @@ TEST_P(StoredProfileTest, IsHeldToTheLimitsOfItsWriter) {
     const StoredProfileCase& c = GetParam();
     settings()->setStringForKey("name", c.name);
     settings()->setStringForKey("head", c.head);
-    openMenu();
+    showMainMenu();
     EXPECT_EQ(textOf("playerNameLabel"), c.shownName);
     EXPECT_TRUE(showsFrame(named<Sprite>("playerHeadSprite"), c.shownHead));
     EXPECT_EQ(log_.count("GuestProfile: the stored"), 1) << testing::PrintToString(log_.errors());
@@ -98,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredProfileTest, testing::ValuesIn(kStoredPro
 
 TEST_F(MainMenuTest, ANationIdNoNationHasKeepsTheLayoutsFlag) {
     settings()->setIntegerForKey("nationId", 999);
-    openMenu();
+    showMainMenu();
     EXPECT_TRUE(showsFrame(named<Sprite>("playerNationIconSprite"), "Login_NoFlag.png"));
 }
 
 TEST_F(MainMenuTest, TheGoldLabelFollowsEveryGoldChange) {
-    openMenu();
+    showMainMenu();
     UserDao::getInstance()->addUerGold(500);
     EXPECT_EQ(textOf("playerCoinCountLabel"), "500");
     UserDao::getInstance()->addUerGold(-120);
@@ -114,7 +105,7 @@ TEST_F(MainMenuTest, TheGoldLabelFollowsEveryGoldChange) {
 }
 
 TEST_F(MainMenuTest, AMenuThatLeftTheSceneNoLongerHearsGoldChanges) {
-    openMenu();
+    showMainMenu();
     show(LoginLayer::createInstance());
     step(1.0f / 60);
     UserDao::getInstance()->addUerGold(10);  // must not reach the destroyed menu
@@ -122,7 +113,7 @@ TEST_F(MainMenuTest, AMenuThatLeftTheSceneNoLongerHearsGoldChanges) {
 }
 
 TEST_F(MainMenuTest, SwitchingToSnakesAndLaddersStoresTheModeForTheNextMenu) {
-    MainLayer* menu = openMenu();
+    MainLayer* menu = showMainMenu();
     tapNamed("toSnakeControl");
     EXPECT_EQ(settings()->getIntegerForKey("mode"), 2);
     EXPECT_EQ(menu->getGameType(), EM_GAME_TYPE_SNAKE);
@@ -157,7 +148,7 @@ TEST_F(MainMenuTest, AStoredModeThatIsNoGameShowsLudo) {
 }
 
 TEST_F(MainMenuTest, FeaturesNotOfferedShowDisabledButtons) {
-    openMenu();
+    showMainMenu();
     for (const char* name : {"playWithFriendsControl", "rateControl", "shareControl", "fbLikeControl"}) {
         auto* button = named<ControlButton>(name);
         ASSERT_NE(button, nullptr) << name;
@@ -170,14 +161,14 @@ TEST_F(MainMenuTest, FeaturesNotOfferedShowDisabledButtons) {
 }
 
 TEST_F(MainMenuTest, TheThemesButtonOpensTheThemeShopOverTheMenu) {
-    MainLayer* menu = openMenu();
+    MainLayer* menu = showMainMenu();
     tapNamed("gameThemesControl");
     EXPECT_NE(find<SkinDialog>(), nullptr);
     EXPECT_EQ(find<MainLayer>(), menu);
 }
 
 TEST_F(MainMenuTest, QuitGoesBackToTheLoginScreen) {
-    openMenu();
+    showMainMenu();
     tapNamed("quitControl");
     step(1.0f / 60);
     EXPECT_NE(find<LoginLayer>(), nullptr);
@@ -185,7 +176,7 @@ TEST_F(MainMenuTest, QuitGoesBackToTheLoginScreen) {
 }
 
 TEST_F(MainMenuTest, EditingTheProfileFromTheMenuRefreshesItWhenTheDialogCloses) {
-    MainLayer* menu = openMenu();
+    MainLayer* menu = showMainMenu();
     tapNamed("changePlayerInfoControl");
     auto* dialog = find<GuestDialog>();
     ASSERT_NE(dialog, nullptr);
@@ -205,7 +196,7 @@ TEST_F(MainMenuTest, EditingTheProfileFromTheMenuRefreshesItWhenTheDialogCloses)
 }
 
 TEST_F(MainMenuTest, AProfileDialogOutlivingItsMenuDoesNotCallBackIntoIt) {
-    openMenu();
+    showMainMenu();
     tapNamed("changePlayerInfoControl");
     ASSERT_NE(find<GuestDialog>(), nullptr);
     // The whole scene goes at once; whichever is destroyed last, nothing calls a dead menu.

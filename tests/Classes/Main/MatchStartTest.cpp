@@ -42,9 +42,7 @@ protected:
 
     MainLayer* openMenu(EM_GAME_TYPE type) {
         settings()->setIntegerForKey("mode", type);
-        menu = show(MainLayer::createInstance());
-        EXPECT_NE(menu, nullptr);
-        if (menu) advanceUntil([this] { return !menu->isClick(); }, 2);
+        menu = showMainMenu();
         return menu;
     }
     template <class T>

@@ -17,6 +17,7 @@
 #include "Data/CsvFileStream.h"
 #include "GameUI/Common/MainMenuReturn.h"
 #include "GameUI/Main/MainLayer.h"
+#include "GameUI/Main/SettingDialog.h"
 #include "Scene/SceneManager.h"
 #include "Service/Bridge/DesktopBridge.h"
 #include "Service/GameService.h"
@@ -115,6 +116,22 @@ protected:
         ASSERT_NE(node, nullptr) << "no node named " << name;
         tap(node);
         step(1.0f / 60);
+    }
+
+    // A new main menu on screen, its entry timeline played to the end (null when it did not load).
+    MainLayer* showMainMenu() {
+        MainLayer* menu = show(MainLayer::createInstance());
+        EXPECT_NE(menu, nullptr) << "MainLayer.ccbi did not load";
+        if (menu) advanceUntil([menu] { return !menu->isClick(); }, 2);
+        return menu;
+    }
+    // Taps the gear of the menu on screen and waits until its settings panel stands open.
+    void openSettingsPanel() {
+        SettingDialog* panel = find<SettingDialog>();
+        ASSERT_NE(panel, nullptr) << "no settings panel";
+        tapNamed("settingsControl");
+        ASSERT_TRUE(panel->getIsOpen());
+        ASSERT_TRUE(advanceUntil([panel] { return !panel->isClick(); }, 2)) << "the panel never stood still";
     }
 
     // Steps until `done` holds (at most `seconds` of game time); true when it did.

@@ -20,9 +20,8 @@ class MenuKeysTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        menu = show(MainLayer::createInstance());
+        menu = showMainMenu();
         ASSERT_NE(menu, nullptr);
-        advanceUntil([this] { return !menu->isClick(); }, 2);
         panel = find<SettingDialog>();
         ASSERT_NE(panel, nullptr);
     }
@@ -45,9 +44,7 @@ TEST_F(MenuKeysTest, EscapeAsksBeforeQuittingAndEscapeAgainStays) {
 }
 
 TEST_F(MenuKeysTest, EscapeClosesTheOpenSettingsPanelWithoutAsking) {
-    tapNamed("settingsControl");
-    ASSERT_TRUE(panel->getIsOpen());
-    ASSERT_TRUE(advanceUntil([this] { return !panel->isClick(); }, 2));
+    openSettingsPanel();
     press(KeyCode::Back);
     EXPECT_FALSE(panel->getIsOpen());
     EXPECT_EQ(find<QuitDialog>(), nullptr);

@@ -18,16 +18,10 @@ class SettingsPanelTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        menu = show(MainLayer::createInstance());
+        menu = showMainMenu();
         ASSERT_NE(menu, nullptr);
-        advanceUntil([this] { return !menu->isClick(); }, 2);
         panel = find<SettingDialog>();
         ASSERT_NE(panel, nullptr);
-    }
-    void openPanel() {
-        tapNamed("settingsControl");
-        ASSERT_TRUE(panel->getIsOpen());
-        ASSERT_TRUE(advanceUntil([this] { return !panel->isClick(); }, 2));
     }
     MainLayer* menu = nullptr;
     SettingDialog* panel = nullptr;
@@ -62,7 +56,7 @@ class SwitchTest : public SettingsPanelTest, public testing::WithParamInterface<
 
 TEST_P(SwitchTest, EachPressFlipsTheStoredSwitchAndTheMarkTogether) {
     const Switch& s = GetParam();
-    openPanel();
+    openSettingsPanel();
     auto* mark = named<Sprite>(s.mark);
     ASSERT_NE(mark, nullptr);
     EXPECT_FALSE(mark->isVisible()) << "everything is on at first start";
@@ -81,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(MusicAndEffects, SwitchTest,
                                          Switch{"soundControl", "soundOffIconSprite", "effect_mute", 9003, 9002}));
 
 TEST_F(SettingsPanelTest, MusicSwitchedOffStopsTheMenuMusicAndOnStartsItAgain) {
-    openPanel();
+    openSettingsPanel();
     ASSERT_EQ(SoundService::getInstance()->getCurrentMusicName(), "bg_UI");
     tapNamed("musicControl");
     EXPECT_EQ(SoundService::getInstance()->getCurrentMusicName(), "");
@@ -98,7 +92,7 @@ TEST_F(SettingsPanelTest, AMenuBuiltWithSwitchesOffShowsTheirMarks) {
 }
 
 TEST_F(SettingsPanelTest, TheRulesButtonIsShownDisabled) {
-    openPanel();
+    openSettingsPanel();
     auto* rules = named<ControlButton>("gameRulesControl");
     ASSERT_NE(rules, nullptr);
     EXPECT_FALSE(rules->isEnabled());
@@ -110,7 +104,7 @@ TEST_F(SettingsPanelTest, WhileClosedTouchesReachTheMenu) {
 }
 
 TEST_F(SettingsPanelTest, WhileOpenATapOutsideItsButtonsClosesItAndReachesNothingElse) {
-    openPanel();
+    openSettingsPanel();
     tapNamed("toSnakeControl");
     EXPECT_FALSE(panel->getIsOpen());
     EXPECT_EQ(menu->getGameType(), EM_GAME_TYPE_LUDO) << "the menu beneath did not get the tap";
