@@ -182,4 +182,19 @@ private:
     testing_support::FirstStart firstStart_{"menu"};
 };
 
+// The main menu on screen, its entry played, with its settings panel (closed).
+class MenuPanelTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        menu = showMainMenu();
+        ASSERT_NE(menu, nullptr);
+        panel = find<SettingDialog>();
+        ASSERT_NE(panel, nullptr);
+    }
+
+    MainLayer* menu = nullptr;
+    SettingDialog* panel = nullptr;
+};
+
 }  // namespace menu_testing

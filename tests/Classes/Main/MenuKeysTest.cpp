@@ -12,25 +12,16 @@
 #include "GameUI/Main/SettingDialog.h"
 
 using namespace frond;
-using menu_testing::MenuTest;
+using menu_testing::MenuPanelTest;
 
 namespace {
 
-class MenuKeysTest : public MenuTest {
+class MenuKeysTest : public MenuPanelTest {
 protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        menu = showMainMenu();
-        ASSERT_NE(menu, nullptr);
-        panel = find<SettingDialog>();
-        ASSERT_NE(panel, nullptr);
-    }
     void press(KeyCode key) {
         KeyShortcuts::press(key);
         step(1.0f / 60);
     }
-    MainLayer* menu = nullptr;
-    SettingDialog* panel = nullptr;
 };
 
 TEST_F(MenuKeysTest, EscapeAsksBeforeQuittingAndEscapeAgainStays) {

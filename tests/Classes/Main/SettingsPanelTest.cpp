@@ -10,22 +10,10 @@
 #include "Classes/Main/MenuFixture.h"
 
 using namespace frond;
-using menu_testing::MenuTest;
 
 namespace {
 
-class SettingsPanelTest : public MenuTest {
-protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        menu = showMainMenu();
-        ASSERT_NE(menu, nullptr);
-        panel = find<SettingDialog>();
-        ASSERT_NE(panel, nullptr);
-    }
-    MainLayer* menu = nullptr;
-    SettingDialog* panel = nullptr;
-};
+using SettingsPanelTest = menu_testing::MenuPanelTest;
 
 TEST_F(SettingsPanelTest, TheGearSlidesThePanelOutAndBack) {
     EXPECT_FALSE(panel->getIsOpen());
