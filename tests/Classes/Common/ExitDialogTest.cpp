@@ -12,6 +12,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Layer.h"
+#include "support/MainMenuStandIn.h"
 
 using namespace frond;
 
@@ -24,16 +25,8 @@ protected:
         GameService::getInstance()->clear();
         GameService::getInstance()->setGameType(EM_GAME_TYPE_LUDO);
         GameService::getInstance()->setIsGaming(1);
-        MainMenuReturn::setFactory([this]() -> Layer* {
-            ++menusBuilt;
-            matchRunningWhenMenuWasBuilt = GameService::getInstance()->getIsGaming() != 0;
-            Layer* menu = Layer::create();
-            menu->setName("mainMenu");
-            return menu;
-        });
     }
     void TearDown() override {
-        MainMenuReturn::setFactory(nullptr);
         GameService::getInstance()->clear();
         DialogTest::TearDown();
     }
@@ -56,8 +49,7 @@ protected:
         return running && running->getChildByName("mainMenu");
     }
 
-    int menusBuilt = 0;
-    bool matchRunningWhenMenuWasBuilt = false;
+    testing_support::MainMenuStandIn mainMenu;
 };
 
 TEST_F(ExitDialogTest, HasTheTwoButtonsWithOutlinedTitles) {
@@ -81,7 +73,7 @@ TEST_F(ExitDialogTest, NeitherButtonWorksWhileTheDialogSlidesIn) {
         tap(button(dialog.get(), name));
         advance(0.05f);
         EXPECT_EQ(dialog->getParent(), scene());
-        EXPECT_EQ(menusBuilt, 0);
+        EXPECT_EQ(mainMenu.built, 0);
         EXPECT_EQ(GameService::getInstance()->getIsGaming(), 1);
         dialog->removeFromParent();
     }
@@ -92,8 +84,8 @@ TEST_F(ExitDialogTest, QuitRequestsTheMainMenuFirstAndClearsTheMatchSecond) {
     ASSERT_TRUE(dialog);
     advance(slideInSeconds(dialog.get()) + 0.05f);
     tap(button(dialog.get(), "okayButton"));
-    EXPECT_EQ(menusBuilt, 1);
-    EXPECT_TRUE(matchRunningWhenMenuWasBuilt) << "the match was cleared before the main menu was requested";
+    EXPECT_EQ(mainMenu.built, 1);
+    EXPECT_EQ(mainMenu.gamingWhenBuilt, 1) << "the match was cleared before the main menu was requested";
     EXPECT_EQ(GameService::getInstance()->getIsGaming(), 0);
     // The scene change takes effect at the next frame.
     EXPECT_FALSE(runningSceneShowsMainMenu());
@@ -108,7 +100,7 @@ TEST_F(ExitDialogTest, QuitCountsOnceHoweverOftenItIsTapped) {
     ControlButton* quit = button(dialog.get(), "okayButton");
     tap(quit);
     tap(quit);
-    EXPECT_EQ(menusBuilt, 1);
+    EXPECT_EQ(mainMenu.built, 1);
 }
 
 TEST_F(ExitDialogTest, StayClosesTheDialogAndTheMatchGoesOn) {
@@ -117,7 +109,7 @@ TEST_F(ExitDialogTest, StayClosesTheDialogAndTheMatchGoesOn) {
     advance(slideInSeconds(dialog.get()) + 0.05f);
     tap(button(dialog.get(), "backButton"));
     EXPECT_EQ(dialog->getParent(), nullptr);
-    EXPECT_EQ(menusBuilt, 0);
+    EXPECT_EQ(mainMenu.built, 0);
     EXPECT_EQ(GameService::getInstance()->getIsGaming(), 1);
     tap(throwButton);
     EXPECT_EQ(throws, 1);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "support/EngineFixture.h"
+#include "support/MainMenuStandIn.h"
 
 namespace game_screen_testing {
 
@@ -40,16 +42,12 @@ protected:
         previousPlayer_ = MatchSound::setEffectPlayer([this](const std::string& name) { effects.push_back(name); });
         frond::NotificationCenter::getInstance()->addObserver(this, [this](frond::Ref*) { ++moveWithPointPosts; },
                                                               "move_with_point");
-        MainMenuReturn::setFactory([] {
-            frond::Layer* left = frond::Layer::create();
-            left->setName("leftTheMatch");
-            return left;
-        });
+        mainMenu_ = std::make_unique<testing_support::MainMenuStandIn>("leftTheMatch");
     }
     void TearDown() override {
         GameService::getInstance()->clear();
         GameService::getInstance()->setResultDialogHooks({});
-        MainMenuReturn::setFactory(nullptr);
+        mainMenu_.reset();
         MatchSound::setEffectPlayer(std::move(previousPlayer_));
         EngineTest::TearDown();
     }
@@ -122,6 +120,7 @@ protected:
 
 private:
     MatchSound::EffectPlayer previousPlayer_;
+    std::unique_ptr<testing_support::MainMenuStandIn> mainMenu_;
 };
 
 }  // namespace game_screen_testing

@@ -21,6 +21,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "support/EngineFixture.h"
+#include "support/MainMenuStandIn.h"
 
 using namespace frond;
 using profile_scene::FreshProfile;
@@ -34,16 +35,10 @@ protected:
         EngineTest::SetUp();
         profile = std::make_unique<FreshProfile>();
         services = std::make_unique<RecordedServices>();
-        MainMenuReturn::setFactory([this]() -> Layer* {
-            ++menusBuilt;
-            gamingWhenTheMenuWasBuilt = GameService::getInstance()->getIsGaming();
-            Layer* menu = Layer::create();
-            menu->setName("mainMenu");
-            return menu;
-        });
+        mainMenu = std::make_unique<testing_support::MainMenuStandIn>();
     }
     void TearDown() override {
-        MainMenuReturn::setFactory(nullptr);
+        mainMenu.reset();
         GameService::getInstance()->clear();
         dialog.reset();
         services.reset();
@@ -83,8 +78,7 @@ protected:
     std::unique_ptr<FreshProfile> profile;
     std::unique_ptr<RecordedServices> services;
     RefPtr<WinAndLoseDialog> dialog;
-    int menusBuilt = 0;
-    int gamingWhenTheMenuWasBuilt = -1;
+    std::unique_ptr<testing_support::MainMenuStandIn> mainMenu;
 };
 
 struct PrizeCase {
@@ -253,8 +247,8 @@ TEST_F(ResultDialogTest, TheButtonLeavesForTheMainMenuOnceAndClearsTheMatch) {
     EXPECT_EQ(back->getTitleForState(Control::State::Normal), "CONTINUE");
     tap(back);
     tap(back);
-    EXPECT_EQ(menusBuilt, 1) << "the second press finds the click lock set";
-    EXPECT_EQ(gamingWhenTheMenuWasBuilt, 0) << "the match is cleared before the new menu is made";
+    EXPECT_EQ(mainMenu->built, 1) << "the second press finds the click lock set";
+    EXPECT_EQ(mainMenu->gamingWhenBuilt, 0) << "the match is cleared before the new menu is made";
     EXPECT_EQ(GameService::getInstance()->getIsGaming(), 0);
     step(1.0f / 60);
     Scene* running = Director::getInstance()->getRunningScene();
@@ -302,7 +296,7 @@ TEST_F(ResultDialogTest, ALayoutWithoutItsMembersIsLoggedAndTheResultIsStillBook
     EXPECT_EQ(FreshProfile::stored("winNum"), 1);
     advance(2.0f);  // the firework steps find no area and do nothing
     tap(backButton());
-    EXPECT_EQ(menusBuilt, 1);
+    EXPECT_EQ(mainMenu->built, 1);
 }
 
 }  // namespace
