@@ -22,7 +22,6 @@ namespace match_persistence {
 
 namespace {
 
-constexpr const char* kLoseKey = "loseNum";
 std::optional<std::uint32_t> recordSeed;
 std::function<void(GameLayer*)> resumeObserver;
 
@@ -143,7 +142,7 @@ std::string stateLine(const MatchSnapshot& s) {
 void abandonSavedMatch() {
     UserDefault* store = UserDefault::getInstance();
     store->runInTransaction([store] {
-        store->setIntegerForKey(kLoseKey, store->getIntegerForKey(kLoseKey) + 1);
+        UserDao::getInstance()->bookLoss();
         store->deleteValueForKey(kSavedMatchKey);
     });
     log::info("resume: the saved match is abandoned and booked as a loss");

@@ -289,6 +289,21 @@ expect-visible playVsAIControl
     EXPECT_EQ(stored.winNum, 0);
 }
 
+TEST_F(ResumeDialogEndToEnd, AbandonAtTheLargestLossCountKeepsItInsteadOfWrapping) {
+    cutOffAMatch();
+    writeStoreValue(dir_ / "data", "createGuest", "1");
+    writeStoreValue(dir_ / "data", "loseNum", "2147483647");
+    const testing_support::ProgramRun run = runScript(R"(wait-visible abandonButton 30
+wait 0.6
+tap abandonButton
+wait-hidden abandonButton 5
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Stored stored = readStore(dir_ / "data");
+    EXPECT_FALSE(stored.save.has_value());
+    EXPECT_EQ(stored.loseNum, 2147483647);
+}
+
 TEST_F(ResumeDialogEndToEnd, AnUnreadableSaveIsDroppedWithOneLineAndTheMenuOpens) {
     writeStoreValue(dir_ / "data", "createGuest", "1");
     writeStoreValue(dir_ / "data", match_persistence::kSavedMatchKey, "{\"format\":0}");
