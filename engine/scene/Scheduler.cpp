@@ -17,19 +17,24 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
 void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
                          bool paused, const std::string& key) {
     if (Timer* existing = findTimer(key, target)) existing->removed = true;
-    Timer timer{target,
-                key,
-                std::move(callback),
-                std::max(0.0, static_cast<double>(interval)),
-                std::max(0.0, static_cast<double>(delay)),
-                repeat,
-                0,
-                0,
-                delay > 0,
-                false,
-                nextGeneration_++,
-                updateDepth_ > 0};
-    timers_.push_back(std::move(timer));
+    if (spareTimers_.empty()) {
+        timers_.emplace_back();
+    } else {
+        timers_.splice(timers_.end(), spareTimers_, spareTimers_.begin());
+    }
+    Timer& timer = timers_.back();
+    timer.target = target;
+    timer.key = key;
+    timer.callback = std::move(callback);
+    timer.interval = std::max(0.0, static_cast<double>(interval));
+    timer.delay = std::max(0.0, static_cast<double>(delay));
+    timer.repeat = repeat;
+    timer.timesRun = 0;
+    timer.elapsed = 0;
+    timer.waitingDelay = delay > 0;
+    timer.removed = false;
+    timer.generation = nextGeneration_++;
+    timer.addedDuringUpdate = updateDepth_ > 0;
     if (paused) pausedTargets_.insert(target);
     if (updateDepth_ == 0) collectGarbage();
 }
@@ -45,10 +50,21 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const { 
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback update, NextEventQuery nextEvent) {
     unscheduleUpdate(target);
-    UpdateEntry entry{target, priority, std::move(update), std::move(nextEvent), false, updateDepth_ > 0};
     auto position = std::find_if(updates_.begin(), updates_.end(),
                                  [&](const UpdateEntry& e) { return e.priority > priority; });
-    updates_.insert(position, std::move(entry));
+    if (spareUpdates_.empty()) {
+        position = updates_.emplace(position);
+    } else {
+        updates_.splice(position, spareUpdates_, spareUpdates_.begin());
+        --position;
+    }
+    UpdateEntry& entry = *position;
+    entry.target = target;
+    entry.priority = priority;
+    entry.update = std::move(update);
+    entry.nextEvent = std::move(nextEvent);
+    entry.removed = false;
+    entry.addedDuringUpdate = updateDepth_ > 0;
     if (paused) pausedTargets_.insert(target);
 }
 
@@ -84,7 +100,6 @@ void Scheduler::unscheduleAll() {
 
 void Scheduler::pauseTarget(const void* target) { pausedTargets_.insert(target); }
 void Scheduler::resumeTarget(const void* target) { pausedTargets_.erase(target); }
-bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.count(target) != 0; }
 
 void Scheduler::collectGarbage() {
     // Move the removed entries out first and destroy them once the lists are whole:
@@ -101,6 +116,13 @@ void Scheduler::collectGarbage() {
         if (it->removed) deadUpdates.splice(deadUpdates.end(), updates_, it);
         it = next;
     }
+    for (Timer& timer : deadTimers) timer.callback = nullptr;
+    for (UpdateEntry& entry : deadUpdates) {
+        entry.update = nullptr;
+        entry.nextEvent = nullptr;
+    }
+    spareTimers_.splice(spareTimers_.end(), deadTimers);
+    spareUpdates_.splice(spareUpdates_.end(), deadUpdates);
 }
 
 void Scheduler::update(float dt) {

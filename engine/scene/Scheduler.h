@@ -58,7 +58,7 @@ public:
 
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
-    bool isTargetPaused(const void* target) const;
+    bool isTargetPaused(const void* target) const { return !pausedTargets_.empty() && pausedTargets_.count(target) != 0; }
 
     // Advances time by dt: updates first (in priority order), then due timers.
     void update(float dt);
@@ -100,6 +100,10 @@ private:
 
     std::list<Timer> timers_;  // stable addresses while call-backs run
     std::list<UpdateEntry> updates_;
+    // Entries that ended, call-backs dropped: scheduling splices one back instead of
+    // allocating (timelines and one-shot timers come and go many times a second).
+    std::list<Timer> spareTimers_;
+    std::list<UpdateEntry> spareUpdates_;
     std::unordered_set<const void*> pausedTargets_;
     std::uint64_t nextGeneration_ = 1;
     double totalTime_ = 0;
