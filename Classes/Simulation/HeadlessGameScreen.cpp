@@ -58,7 +58,7 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
     if (type == EM_GAME_TYPE_LUDO) {
         if (!ludoCache_) ludoCache_ = match_board::buildLudoBoard();
         ludoBoard_ = ludoCache_.get();
-        if (ludoBoard_ && !ludoBoard_->getParent()) addChild(ludoBoard_);
+        attachBoard(ludoBoard_);
     } else {
         const int map = nextSnakeMap_ > 0 ? nextSnakeMap_ : match_board::drawSnakeMap();
         nextSnakeMap_ = 0;
@@ -67,8 +67,8 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
         snakeBoard_ = cached.get();
         if (snakeBoard_) {
             snakeBoard_->setBackground(backgroundIndex);
-            if (!snakeBoard_->getParent()) addChild(snakeBoard_);
         }
+        attachBoard(snakeBoard_);
     }
     if (mode == EM_GAME_MODE_ONLINE_MULTI) {
         // The waiting dialog: seat 1's first throw comes after the "search" ends.
@@ -80,6 +80,13 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
             },
             kOnlineWaitSeconds, kWaitKey);
     }
+}
+
+void HeadlessGameScreen::attachBoard(Node* board) {
+    if (board == attachedBoard_) return;
+    if (attachedBoard_) attachedBoard_->removeFromParentAndCleanup(false);
+    attachedBoard_ = board;
+    if (board && !board->getParent()) addChild(board);
 }
 
 GridCell* HeadlessGameScreen::getGridByTag(int tag) {
@@ -229,13 +236,11 @@ void HeadlessGameScreen::prepareForNextMatch() {
         for (int tag = 1; tag <= FlyGameCell::kSquareCount; ++tag) {
             if (GridCell* square = ludoBoard_->getGridCellByTag(tag)) square->resetForNextMatch();
         }
-        ludoBoard_->removeFromParentAndCleanup(false);
     }
     if (snakeBoard_) {
         for (int tag = 1; tag <= SnakeGameCell::kSquareCount; ++tag) {
             if (GridCell* square = snakeBoard_->getGridCellByTag(tag)) square->resetForNextMatch();
         }
-        snakeBoard_->removeFromParentAndCleanup(false);
     }
     ludoBoard_ = nullptr;
     snakeBoard_ = nullptr;

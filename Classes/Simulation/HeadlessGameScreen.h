@@ -93,8 +93,8 @@ public:
     int getStopCDCount() const { return stopCDs_; }
     bool isKickPending() const { return static_cast<bool>(kickCallback_); }
 
-    // Takes the pawns off the board, keeps boards and views for the next match,
-    // and forgets the tally and every pending timer.
+    // Takes the pawns off the board, keeps boards and views for the next match
+    // (the last board stays attached), and forgets the tally and every pending timer.
     void prepareForNextMatch();
 
 private:
@@ -117,6 +117,10 @@ private:
 
     FlyGameCell* ludoBoard_ = nullptr;    // the board of this match (a child), or null
     SnakeGameCell* snakeBoard_ = nullptr;
+    // The board that is a child: it stays one between matches, because taking a few
+    // hundred nodes out of the running scene and back costs more than a short match.
+    frond::Node* attachedBoard_ = nullptr;
+    void attachBoard(frond::Node* board);
     frond::RefPtr<FlyGameCell> ludoCache_;
     std::array<frond::RefPtr<SnakeGameCell>, 7> snakeCache_;  // by map number 1..6
     frond::RefPtr<DiceCell> dice_;
