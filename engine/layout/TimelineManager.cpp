@@ -142,16 +142,16 @@ std::string TimelineManager::getAutoPlaySequenceName() const {
     return "";
 }
 
-void TimelineManager::runAnimationsForSequenceNamed(const std::string& name) { start(name, 0); }
+void TimelineManager::runAnimationsForSequenceNamed(std::string_view name) { start(name, 0); }
 
-void TimelineManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name, float seconds) {
+void TimelineManager::runAnimationsForSequenceNamedTweenDuration(std::string_view name, float seconds) {
     start(name, std::max(0.0f, seconds));
 }
 
-void TimelineManager::start(const std::string& name, double startTime) {
+void TimelineManager::start(std::string_view name, double startTime) {
     const int index = timelines_ ? timelines_->indexOf(name) : -1;
     if (index < 0) {
-        log::error("TimelineManager: no timeline named \"%s\"", name.c_str());
+        log::error("TimelineManager: no timeline named \"%.*s\"", static_cast<int>(name.size()), name.data());
         return;
     }
     runningIndex_ = index;

@@ -201,9 +201,14 @@ protected:
 private:
     void insertChild(Node* child, int localZOrder, int tag, const std::string& name);
     void detachChild(std::size_t index, bool cleanup);
+    // Where `child` stands in children_ (end() when it is not a child).
+    std::vector<Node*>::iterator findChild(Node* child);
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // retained, drawing order
+    // Where this node stood among its parent's children when it was last placed there:
+    // a guess, checked before use (siblings placed since may have shifted it).
+    std::size_t indexInParent_ = 0;
     int localZOrder_ = 0;
     std::uint64_t orderOfArrival_ = 0;
     int tag_ = kInvalidTag;

@@ -133,8 +133,9 @@ void Scheduler::update(float dt) {
     // Entries added during this pass (anywhere in the lists) wait for the next frame.
     for (auto updateIt = updates_.begin(); updateIt != updates_.end(); ++updateIt) {
         if (updateIt->removed || updateIt->addedDuringUpdate || isTargetPaused(updateIt->target)) continue;
-        Callback update = updateIt->update;  // the entry may be replaced while it runs
-        update(dt);
+        // An entry replaced or removed while it runs is only marked: it is destroyed
+        // (or reused) once no update is running, so calling it in place is safe.
+        updateIt->update(dt);
     }
 
     for (auto timerIt = timers_.begin(); timerIt != timers_.end(); ++timerIt) {
@@ -152,9 +153,8 @@ void Scheduler::update(float dt) {
             const bool last = timer.repeat != kRepeatForever && timer.timesRun >= timer.repeat;
             ++timer.timesRun;
             const std::uint64_t generation = timer.generation;
-            Callback callback = timer.callback;
             if (last) timer.removed = true;
-            callback(static_cast<float>(ran));
+            timer.callback(static_cast<float>(ran));  // in place: see the updates above
             if (timer.removed || timer.generation != generation || timer.interval <= 0) break;
         }
     }
