@@ -16,7 +16,7 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
 
 void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
                          bool paused, const std::string& key) {
-    if (Timer* existing = findTimer(key, target)) existing->removed = true;
+    if (Timer* existing = findTimer(key, target)) markRemoved(*existing);
     if (spareTimers_.empty()) {
         timers_.emplace_back();
     } else {
@@ -35,13 +35,14 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
     timer.removed = false;
     timer.generation = nextGeneration_++;
     timer.addedDuringUpdate = updateDepth_ > 0;
+    addedDuringUpdate_ = addedDuringUpdate_ || timer.addedDuringUpdate;
     if (paused) pausedTargets_.insert(target);
     if (updateDepth_ == 0) collectGarbage();
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
     if (Timer* timer = findTimer(key, target)) {
-        timer->removed = true;
+        markRemoved(*timer);
         if (updateDepth_ == 0) collectGarbage();
     }
 }
@@ -65,12 +66,13 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
     entry.nextEvent = std::move(nextEvent);
     entry.removed = false;
     entry.addedDuringUpdate = updateDepth_ > 0;
+    addedDuringUpdate_ = addedDuringUpdate_ || entry.addedDuringUpdate;
     if (paused) pausedTargets_.insert(target);
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
     for (UpdateEntry& entry : updates_) {
-        if (entry.target == target) entry.removed = true;
+        if (entry.target == target) markRemoved(entry);
     }
     if (updateDepth_ == 0) collectGarbage();
 }
@@ -82,18 +84,18 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
     for (Timer& timer : timers_) {
-        if (timer.target == target) timer.removed = true;
+        if (timer.target == target) markRemoved(timer);
     }
     for (UpdateEntry& entry : updates_) {
-        if (entry.target == target) entry.removed = true;
+        if (entry.target == target) markRemoved(entry);
     }
     pausedTargets_.erase(target);
     if (updateDepth_ == 0) collectGarbage();
 }
 
 void Scheduler::unscheduleAll() {
-    for (Timer& timer : timers_) timer.removed = true;
-    for (UpdateEntry& entry : updates_) entry.removed = true;
+    for (Timer& timer : timers_) markRemoved(timer);
+    for (UpdateEntry& entry : updates_) markRemoved(entry);
     pausedTargets_.clear();
     if (updateDepth_ == 0) collectGarbage();
 }
@@ -102,6 +104,8 @@ void Scheduler::pauseTarget(const void* target) { pausedTargets_.insert(target);
 void Scheduler::resumeTarget(const void* target) { pausedTargets_.erase(target); }
 
 void Scheduler::collectGarbage() {
+    if (!hasGarbage_) return;
+    hasGarbage_ = false;
     // Move the removed entries out first and destroy them once the lists are whole:
     // a destroyed call-back may release a node whose destructor unschedules again.
     std::list<Timer> deadTimers;
@@ -153,7 +157,7 @@ void Scheduler::update(float dt) {
             const bool last = timer.repeat != kRepeatForever && timer.timesRun >= timer.repeat;
             ++timer.timesRun;
             const std::uint64_t generation = timer.generation;
-            if (last) timer.removed = true;
+            if (last) markRemoved(timer);
             timer.callback(static_cast<float>(ran));  // in place: see the updates above
             if (timer.removed || timer.generation != generation || timer.interval <= 0) break;
         }
@@ -161,8 +165,11 @@ void Scheduler::update(float dt) {
 
     --updateDepth_;
     if (updateDepth_ == 0) {
-        for (Timer& timer : timers_) timer.addedDuringUpdate = false;
-        for (UpdateEntry& entry : updates_) entry.addedDuringUpdate = false;
+        if (addedDuringUpdate_) {
+            addedDuringUpdate_ = false;
+            for (Timer& timer : timers_) timer.addedDuringUpdate = false;
+            for (UpdateEntry& entry : updates_) entry.addedDuringUpdate = false;
+        }
         collectGarbage();
     }
 }

@@ -96,6 +96,11 @@ private:
     };
 
     Timer* findTimer(const std::string& key, const void* target) const;
+    template <typename Entry>
+    void markRemoved(Entry& entry) {
+        entry.removed = true;
+        hasGarbage_ = true;
+    }
     void collectGarbage();
 
     std::list<Timer> timers_;  // stable addresses while call-backs run
@@ -108,6 +113,10 @@ private:
     std::uint64_t nextGeneration_ = 1;
     double totalTime_ = 0;
     int updateDepth_ = 0;  // > 0 while update() runs: removals are deferred
+    // Whether any entry is marked removed, or was added during the running update:
+    // most frames neither end nor start anything, and then the lists are not walked.
+    bool hasGarbage_ = false;
+    bool addedDuringUpdate_ = false;
 };
 
 }  // namespace frond
