@@ -30,6 +30,53 @@ std::size_t keyAt(const std::vector<Keyframe>& keys, double time) {
     return i;
 }
 
+std::uint8_t opacityOf(float value) { return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)); }
+
+// A key's own value, between keys or past the last one. Most frames of a running
+// timeline land there with the node already showing it: the setter is left out then.
+void applyKey(const TimelineTrack& track, const KeyValue& value) {
+    Node* node = track.node;
+    switch (track.property) {
+        case TimelineProperty::Position: {
+            const Vec2 position = track.mapping.toPoints(std::get<Vec2>(value));
+            if (node->getPosition() != position) node->setPosition(position);
+            break;
+        }
+        case TimelineProperty::Scale: {
+            const Vec2 s = std::get<Vec2>(value);
+            if (node->getScaleX() != s.x || node->getScaleY() != s.y) node->setScale(s.x, s.y);
+            break;
+        }
+        case TimelineProperty::Rotation: {
+            const float degrees = std::get<float>(value);
+            if (node->getRotation() != degrees) node->setRotation(degrees);
+            break;
+        }
+        // These setters mark the screen changed even when the value holds: so does this.
+        case TimelineProperty::Opacity: {
+            const std::uint8_t opacity = opacityOf(std::get<float>(value));
+            if (node->getOpacity() != opacity) {
+                node->setOpacity(opacity);
+            } else {
+                RedrawFlag::raise();
+            }
+            break;
+        }
+        case TimelineProperty::Color: {
+            const Color3B& color = std::get<Color3B>(value);
+            if (node->getColor() != color) {
+                node->setColor(color);
+            } else {
+                RedrawFlag::raise();
+            }
+            break;
+        }
+        case TimelineProperty::Visible:
+        case TimelineProperty::Frame:
+            break;
+    }
+}
+
 void applyTrack(TimelineTrack& track, double time) {
     if (track.keys.empty() || !track.node) return;
     const std::size_t i = keyAt(track.keys, time);
@@ -47,14 +94,14 @@ void applyTrack(TimelineTrack& track, double time) {
         return;
     }
 
-    float t = 0;
-    const Keyframe* to = &from;
-    if (i + 1 < track.keys.size() && time > from.time) {
-        to = &track.keys[i + 1];
-        const double span = to->time - from.time;
-        t = span > 0 ? static_cast<float>(std::clamp((time - from.time) / span, 0.0, 1.0)) : 1.0f;
-        t = applyEase(from.ease, t);
+    if (i + 1 >= track.keys.size() || time <= from.time) {
+        applyKey(track, from.value);
+        return;
     }
+    const Keyframe* to = &track.keys[i + 1];
+    const double span = to->time - from.time;
+    float t = span > 0 ? static_cast<float>(std::clamp((time - from.time) / span, 0.0, 1.0)) : 1.0f;
+    t = applyEase(from.ease, t);
     switch (track.property) {
         case TimelineProperty::Position:
             node->setPosition(track.mapping.toPoints(lerp(std::get<Vec2>(from.value), std::get<Vec2>(to->value), t)));
@@ -68,8 +115,7 @@ void applyTrack(TimelineTrack& track, double time) {
             node->setRotation(lerp(std::get<float>(from.value), std::get<float>(to->value), t));
             break;
         case TimelineProperty::Opacity:
-            node->setOpacity(static_cast<std::uint8_t>(
-                std::clamp(lerp(std::get<float>(from.value), std::get<float>(to->value), t) + 0.5f, 0.0f, 255.0f)));
+            node->setOpacity(opacityOf(lerp(std::get<float>(from.value), std::get<float>(to->value), t)));
             break;
         case TimelineProperty::Color:
             node->setColor(lerp(std::get<Color3B>(from.value), std::get<Color3B>(to->value), t));

@@ -154,6 +154,17 @@ TEST_F(PawnView, AnOfferedPawnGlowsUntilItIsNormalAgain) {
     EXPECT_FALSE(glow()->isVisible());
 }
 
+TEST_F(PawnView, TheNormalLookPutsBackTheBallsSizeIfSomethingElseChangedIt) {
+    const float resting = view->getIconSprite()->getScaleX();
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVABLE, true);
+    advance(0.3f);
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, true);
+    view->getIconSprite()->setScale(2.0f);
+    advance(0.05f);
+    EXPECT_FLOAT_EQ(view->getIconSprite()->getScaleX(), resting) << "a running timeline holds what its keys say";
+    EXPECT_FLOAT_EQ(view->getIconSprite()->getScaleY(), resting);
+}
+
 }  // namespace
 
 namespace {
