@@ -205,8 +205,10 @@ void TimelineManager::start(std::string_view name, double startTime) {
     Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(index)];
     nextCallback_ = 0;
     while (nextCallback_ < timeline.callbacks.size() && timeline.callbacks[nextCallback_].time < startTime) ++nextCallback_;
-    for (TimelineTrack& track : timeline.tracks) track.lastDiscreteKey = -1;
-    apply(elapsed_);
+    for (TimelineTrack& track : timeline.tracks) {
+        track.lastDiscreteKey = -1;
+        applyTrack(track, elapsed_);
+    }
     if (!scheduled_) {
         scheduled_ = true;
         Director::getInstance()->getScheduler()->scheduleUpdate(
@@ -262,6 +264,17 @@ void TimelineManager::update(float dt) {
 
 void TimelineManager::finish() {
     const Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(runningIndex_)];
+    if (!delegate_ && completionObservers_.empty()) {
+        // Nobody hears the end (most views' looks), so nothing can change the timelines
+        // before the chained one starts: no copies of the names are needed.
+        runningIndex_ = -1;
+        if (!timeline.next.empty()) {
+            start(timeline.next, 0);
+        } else {
+            stopAnimations();
+        }
+        return;
+    }
     const std::string name = timeline.name;
     const std::string next = timeline.next;
     runningIndex_ = -1;
