@@ -422,23 +422,23 @@ void Node::scheduleUpdate() {
 
 void Node::unscheduleUpdate() { director().getScheduler()->unscheduleUpdate(this); }
 
-void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
+void Node::schedule(std::function<void(float)> callback, float interval, std::string_view key) {
     director().getScheduler()->schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0, !running_,
                                         key);
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
-                    const std::string& key) {
+                    std::string_view key) {
     director().getScheduler()->schedule(std::move(callback), this, interval, repeat, delay, !running_, key);
 }
 
-void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
+void Node::scheduleOnce(std::function<void(float)> callback, float delay, std::string_view key) {
     director().getScheduler()->schedule(std::move(callback), this, 0, 0, delay, !running_, key);
 }
 
-void Node::unschedule(const std::string& key) { director().getScheduler()->unschedule(key, this); }
+void Node::unschedule(std::string_view key) { director().getScheduler()->unschedule(key, this); }
 
-bool Node::isScheduled(const std::string& key) const { return director().getScheduler()->isScheduled(key, this); }
+bool Node::isScheduled(std::string_view key) const { return director().getScheduler()->isScheduled(key, this); }
 
 void Node::unscheduleAllCallbacks() { director().getScheduler()->unscheduleAllForTarget(this); }
 

@@ -170,12 +170,12 @@ public:
     void unscheduleUpdate();
     virtual void update(float dt) {}
     // A keyed call-back: scheduling the same key again replaces it.
-    void schedule(std::function<void(float)> callback, float interval, const std::string& key);
+    void schedule(std::function<void(float)> callback, float interval, std::string_view key);
     void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
-                  const std::string& key);
-    void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
-    void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
+                  std::string_view key);
+    void scheduleOnce(std::function<void(float)> callback, float delay, std::string_view key);
+    void unschedule(std::string_view key);
+    bool isScheduled(std::string_view key) const;
     void unscheduleAllCallbacks();
     // Pauses this node's actions, timers and event listeners (not its children's).
     virtual void pause();

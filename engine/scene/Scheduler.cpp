@@ -7,7 +7,7 @@ namespace frond {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* target) const {
+Scheduler::Timer* Scheduler::findTimer(std::string_view key, const void* target) const {
     for (const Timer& timer : timers_) {
         if (!timer.removed && timer.target == target && timer.key == key) return const_cast<Timer*>(&timer);
     }
@@ -15,7 +15,7 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
 }
 
 void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
-                         bool paused, const std::string& key) {
+                         bool paused, std::string_view key) {
     if (Timer* existing = findTimer(key, target)) markRemoved(*existing);
     if (spareTimers_.empty()) {
         timers_.emplace_back();
@@ -40,14 +40,14 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
     if (updateDepth_ == 0) collectGarbage();
 }
 
-void Scheduler::unschedule(const std::string& key, const void* target) {
+void Scheduler::unschedule(std::string_view key, const void* target) {
     if (Timer* timer = findTimer(key, target)) {
         markRemoved(*timer);
         if (updateDepth_ == 0) collectGarbage();
     }
 }
 
-bool Scheduler::isScheduled(const std::string& key, const void* target) const { return findTimer(key, target) != nullptr; }
+bool Scheduler::isScheduled(std::string_view key, const void* target) const { return findTimer(key, target) != nullptr; }
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback update, NextEventQuery nextEvent) {
     unscheduleUpdate(target);
@@ -174,18 +174,25 @@ void Scheduler::update(float dt) {
     }
 }
 
-double Scheduler::timeToNextEvent() const {
+double Scheduler::timeToNextEvent() const { return timeToNextFrame(kNoEvent); }
+
+double Scheduler::timeToNextFrame(double frameInterval) const {
     double next = kNoEvent;
     for (const Timer& timer : timers_) {
         if (timer.removed || isTargetPaused(timer.target)) continue;
         const double due = timer.waitingDelay ? timer.delay : timer.interval;
         next = std::min(next, std::max(0.0, due - timer.elapsed));
     }
+    bool continuous = false;
     for (const UpdateEntry& entry : updates_) {
-        if (entry.removed || isTargetPaused(entry.target) || !entry.nextEvent) continue;
+        if (entry.removed || isTargetPaused(entry.target)) continue;
+        if (!entry.nextEvent) {
+            continuous = true;
+            continue;
+        }
         next = std::min(next, std::max(0.0, entry.nextEvent()));
     }
-    return next;
+    return continuous ? std::min(next, frameInterval) : next;
 }
 
 bool Scheduler::hasContinuousUpdates() const {
