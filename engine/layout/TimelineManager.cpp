@@ -194,12 +194,26 @@ void TimelineManager::runAnimationsForSequenceNamedTweenDuration(std::string_vie
     start(name, std::max(0.0f, seconds));
 }
 
+int TimelineManager::getSequenceIndex(std::string_view name) const { return timelines_ ? timelines_->indexOf(name) : -1; }
+
+void TimelineManager::runAnimationsForSequenceIndex(int index) {
+    if (!timelines_ || index < 0 || static_cast<std::size_t>(index) >= timelines_->timelines.size()) {
+        log::error("TimelineManager: no timeline number %d", index);
+        return;
+    }
+    startAt(index, 0);
+}
+
 void TimelineManager::start(std::string_view name, double startTime) {
     const int index = timelines_ ? timelines_->indexOf(name) : -1;
     if (index < 0) {
         log::error("TimelineManager: no timeline named \"%.*s\"", static_cast<int>(name.size()), name.data());
         return;
     }
+    startAt(index, startTime);
+}
+
+void TimelineManager::startAt(int index, double startTime) {
     runningIndex_ = index;
     elapsed_ = startTime;
     Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(index)];

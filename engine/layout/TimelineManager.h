@@ -34,6 +34,11 @@ public:
     void runAnimationsForSequenceNamed(std::string_view name);
     // The same, starting `seconds` into the timeline.
     void runAnimationsForSequenceNamedTweenDuration(std::string_view name, float seconds);
+    // A timeline's place in the file, −1 for an unknown name: a view that plays the same few
+    // timelines again and again can look each up once and start it by its place.
+    int getSequenceIndex(std::string_view name) const;
+    // Starts the timeline at `index` from its beginning; other values log one line and do nothing.
+    void runAnimationsForSequenceIndex(int index);
     // Stops the running timeline where it is (no completion).
     void stopAnimations();
     // The running timeline's name, or "".
@@ -67,6 +72,7 @@ public:
 private:
     TimelineManager() = default;
     void start(std::string_view name, double startTime);
+    void startAt(int index, double startTime);
     void update(float dt);
     double timeToNextEvent() const;
     void apply(double time);
