@@ -66,8 +66,7 @@ PlayerData* GameService::getPlayerData(int seat) const {
 }
 
 const std::vector<GridCell*>& GameService::getPlayerPath(int seat) const {
-    auto it = playerPaths.find(seat);
-    return it == playerPaths.end() ? kNoPath : it->second;
+    return seat >= 1 && seat <= 4 ? playerPaths[static_cast<std::size_t>(seat)] : kNoPath;
 }
 
 GridCell* GameService::pathSquare(int seat, int index) const {
@@ -174,7 +173,7 @@ void GameService::initGameData(EM_GAME_TYPE type, EM_GAME_MODE mode, GameScreen*
     bool boardWhole = true;
     for (int seat = 1; seat <= 4; ++seat) {
         PlayerData* data = playerDatas[seat].get();
-        std::vector<GridCell*>& path = playerPaths[seat];
+        std::vector<GridCell*>& path = playerPaths[static_cast<std::size_t>(seat)];
         path.clear();
         for (int tag : type == EM_GAME_TYPE_LUDO ? ludoPathTags(seat) : snakePathTags()) {
             GridCell* square = gameLayer->getGridByTag(tag);
@@ -494,7 +493,7 @@ void GameService::clear() {
     gameLayer = nullptr;
     point = 0;
     isMiddleBeat = false;
-    playerPaths.clear();
+    for (std::vector<GridCell*>& path : playerPaths) path.clear();
     playerDatas.clear();
     movableCells.clear();
     roomInfo.reset();

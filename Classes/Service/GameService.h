@@ -206,7 +206,8 @@ private:
     void mirrorMissCount();
     bool showOpenedResult();
 
-    std::map<int, std::vector<GridCell*>> playerPaths;      // squares not owned
+    // By seat 1..4 (slot 0 unused): the walk looks a square up at every hop. Squares not owned.
+    std::array<std::vector<GridCell*>, 5> playerPaths;
     std::map<int, frond::RefPtr<PlayerData>> playerDatas;   // seats 1..4, retained
     std::vector<PlayerBase*> movableCells;                  // not owned
     EM_GAME_TYPE gameType = EM_GAME_TYPE_LUDO;

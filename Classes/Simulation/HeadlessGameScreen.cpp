@@ -58,7 +58,17 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
     if (type == EM_GAME_TYPE_LUDO) {
         if (!ludoCache_) ludoCache_ = match_board::buildLudoBoard();
         ludoBoard_ = ludoCache_.get();
-        if (ludoBoard_ && !ludoBoard_->getParent()) addChild(ludoBoard_);
+        attachBoard(ludoBoard_);
+        // Seats without players this match have no pawns on the board.
+        for (int seat = 1; seat <= 4; ++seat) {
+            const bool empty = (playerCount == 2 && (seat == 2 || seat == 4)) || (playerCount == 3 && seat == 4);
+            if (!empty) continue;
+            for (int number = 1; number <= 4; ++number) {
+                auto& kept = ludoPawnsKept_[static_cast<std::size_t>(4 * (seat - 1) + number - 1)];
+                if (kept) releasePawn(kept.get());
+                kept.reset();
+            }
+        }
     } else {
         const int map = nextSnakeMap_ > 0 ? nextSnakeMap_ : match_board::drawSnakeMap();
         nextSnakeMap_ = 0;
@@ -67,8 +77,8 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
         snakeBoard_ = cached.get();
         if (snakeBoard_) {
             snakeBoard_->setBackground(backgroundIndex);
-            if (!snakeBoard_->getParent()) addChild(snakeBoard_);
         }
+        attachBoard(snakeBoard_);
     }
     if (mode == EM_GAME_MODE_ONLINE_MULTI) {
         // The waiting dialog: seat 1's first throw comes after the "search" ends.
@@ -80,6 +90,13 @@ void HeadlessGameScreen::addGameCell(EM_GAME_TYPE type, int playerCount, int bac
             },
             kOnlineWaitSeconds, kWaitKey);
     }
+}
+
+void HeadlessGameScreen::attachBoard(Node* board) {
+    if (board == attachedBoard_) return;
+    if (attachedBoard_) attachedBoard_->removeFromParentAndCleanup(false);
+    attachedBoard_ = board;
+    if (board && !board->getParent()) addChild(board);
 }
 
 GridCell* HeadlessGameScreen::getGridByTag(int tag) {
@@ -112,14 +129,27 @@ PlayerBase* HeadlessGameScreen::addPlayerBase(int playerCount, int seat, int paw
                                                        notice::kMoveWithPoint);
         choiceObserver_ = true;
     }
+    const match_board::PawnRequest request{playerCount, seat, pawnNumber, colorIndex, computer, backgroundIndex, ballIndex,
+                                           std::move(onSelect)};
+    if (gameType_ == EM_GAME_TYPE_LUDO && seat >= 1 && seat <= 4 && pawnNumber >= 1 && pawnNumber <= 4) {
+        auto& kept = ludoPawnsKept_[static_cast<std::size_t>(4 * (seat - 1) + pawnNumber - 1)];
+        RefPtr<PlayerBase> pawn = std::move(kept);
+        if (PlayerCell* keptView = pawn ? pawn->getPlayerCell() : nullptr) {
+            keptView->setIgnoreAnchorPointForPosition(false);
+            keptView->setPosition(Vec2());
+        }
+        if (pawn && match_board::reuseLudoPawn(pawn.get(), request, ludoBoard_)) {
+            pawns_.push_back(pawn.get());
+            return pawn.get();
+        }
+        if (pawn) releasePawn(pawn.get());
+    }
     RefPtr<PlayerCell> view = takeView();
     if (view) {
         // A view used by an earlier match may have been moved; it sits on its pawn's centre.
         view->setIgnoreAnchorPointForPosition(false);
         view->setPosition(Vec2());
     }
-    const match_board::PawnRequest request{playerCount, seat, pawnNumber, colorIndex, computer, backgroundIndex, ballIndex,
-                                           std::move(onSelect)};
     PlayerBase* pawn = match_board::buildPawn(view.get(), request,
                                               gameType_ == EM_GAME_TYPE_LUDO ? ludoBoard_ : nullptr, snakeBoard_);
     if (!pawn) {
@@ -210,6 +240,15 @@ void HeadlessGameScreen::chooseForHuman() {
     if (view && view->isSelectable()) view->getSelectControl()->sendActionsForControlEvents(ControlEvent::TouchUpInside);
 }
 
+void HeadlessGameScreen::releasePawn(PlayerBase* pawn) {
+    if (PlayerCell* view = pawn->getPlayerCell()) {
+        view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, true);
+        viewPool_.emplace_back(view);
+        view->removeFromParentAndCleanup(true);
+    }
+    pawn->removeFromParentAndCleanup(true);
+}
+
 void HeadlessGameScreen::prepareForNextMatch() {
     unschedule(kThrowKey);
     unschedule(kChoiceKey);
@@ -217,25 +256,26 @@ void HeadlessGameScreen::prepareForNextMatch() {
     unschedule(kWaitKey);
     kickCallback_ = nullptr;
     for (PlayerBase* pawn : pawns_) {
-        if (PlayerCell* view = pawn->getPlayerCell()) {
-            view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, true);
-            viewPool_.emplace_back(view);
-            view->removeFromParentAndCleanup(true);
+        const int seat = pawn->getPlayerNum();
+        const int number = pawn->getCellNum();
+        if (ludoBoard_ && pawn->getParent() == ludoBoard_ && seat >= 1 && seat <= 4 && number >= 1 && number <= 4) {
+            if (PlayerCell* view = pawn->getPlayerCell()) view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, true);
+            pawn->stopAllActions();
+            ludoPawnsKept_[static_cast<std::size_t>(4 * (seat - 1) + number - 1)] = pawn;
+        } else {
+            releasePawn(pawn);
         }
-        pawn->removeFromParentAndCleanup(true);
     }
     pawns_.clear();
     if (ludoBoard_) {
         for (int tag = 1; tag <= FlyGameCell::kSquareCount; ++tag) {
             if (GridCell* square = ludoBoard_->getGridCellByTag(tag)) square->resetForNextMatch();
         }
-        ludoBoard_->removeFromParentAndCleanup(false);
     }
     if (snakeBoard_) {
         for (int tag = 1; tag <= SnakeGameCell::kSquareCount; ++tag) {
             if (GridCell* square = snakeBoard_->getGridCellByTag(tag)) square->resetForNextMatch();
         }
-        snakeBoard_->removeFromParentAndCleanup(false);
     }
     ludoBoard_ = nullptr;
     snakeBoard_ = nullptr;

@@ -23,6 +23,7 @@
 #include "GameUI/FlyLayer/FlyGameCell.h"
 #include "GameUI/SnakeLayer/SnakeGameCell.h"
 #include "Service/GameScreen.h"
+#include "Service/PlayerBase.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
@@ -93,8 +94,9 @@ public:
     int getStopCDCount() const { return stopCDs_; }
     bool isKickPending() const { return static_cast<bool>(kickCallback_); }
 
-    // Takes the pawns off the board, keeps boards and views for the next match,
-    // and forgets the tally and every pending timer.
+    // Takes the pawns off the board (the Ludo board keeps its pawns for the next match
+    // to set up again), keeps boards and views (the last board stays attached), and
+    // forgets the tally and every pending timer.
     void prepareForNextMatch();
 
 private:
@@ -117,6 +119,15 @@ private:
 
     FlyGameCell* ludoBoard_ = nullptr;    // the board of this match (a child), or null
     SnakeGameCell* snakeBoard_ = nullptr;
+    // The board that is a child: it stays one between matches, because taking a few
+    // hundred nodes out of the running scene and back costs more than a short match.
+    frond::Node* attachedBoard_ = nullptr;
+    void attachBoard(frond::Node* board);
+    // The Ludo board's pawns stay on it with their views between matches, by seat and
+    // number (index 4 × (seat − 1) + number − 1), for the next match to set up again:
+    // taking a pawn off a running board and building it anew costs more than its reset.
+    std::array<frond::RefPtr<PlayerBase>, 16> ludoPawnsKept_;
+    void releasePawn(PlayerBase* pawn);
     frond::RefPtr<FlyGameCell> ludoCache_;
     std::array<frond::RefPtr<SnakeGameCell>, 7> snakeCache_;  // by map number 1..6
     frond::RefPtr<DiceCell> dice_;

@@ -103,6 +103,7 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 bool ActionManager::isPaused(const Node* target) const {
+    if (targets_.empty()) return false;
     auto it = targets_.find(target);
     return it != targets_.end() && it->second.paused;
 }

@@ -31,9 +31,14 @@ AutoreleasePool::~AutoreleasePool() {
 void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
 
 void AutoreleasePool::drain() {
-    std::vector<Ref*> draining;
+    if (objects_.empty()) return;
+    // A release may autorelease again (or drain): those objects wait in the emptied list.
+    std::vector<Ref*> draining = std::move(spare_);
+    draining.clear();
     draining.swap(objects_);
     for (Ref* object : draining) object->release();
+    draining.clear();
+    if (draining.capacity() > spare_.capacity()) spare_ = std::move(draining);
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

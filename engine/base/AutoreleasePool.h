@@ -26,6 +26,8 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    // The storage of the last drain, kept so that a frame's objects do not allocate it again.
+    std::vector<Ref*> spare_;
 };
 
 }  // namespace frond

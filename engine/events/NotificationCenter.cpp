@@ -57,15 +57,27 @@ bool NotificationCenter::hasObserver(const void* target, const std::string& name
 void NotificationCenter::postNotification(const std::string& name, Ref* object) {
     // An observer may drop the last other reference to the posted object.
     RefPtr<Ref> held = object;
-    std::vector<std::shared_ptr<Observer>> receivers;
+    if (receiverLists_.size() <= postDepth_) receiverLists_.resize(postDepth_ + 1);
+    // Taken out while the call-backs run: a nested post may grow receiverLists_.
+    std::vector<std::shared_ptr<Observer>> receivers = std::move(receiverLists_[postDepth_]);
+    receivers.clear();
     for (const std::shared_ptr<Observer>& observer : observers_) {
         if (observer->name == name) receivers.push_back(observer);
     }
-    for (const std::shared_ptr<Observer>& observer : receivers) {
-        if (observer->removed) continue;
-        if (observer->sender && observer->sender != object) continue;
-        if (observer->callback) observer->callback(object);
+    {
+        struct Nesting {
+            std::size_t& depth;
+            explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
+            ~Nesting() { --depth; }
+        } nesting(postDepth_);
+        for (const std::shared_ptr<Observer>& observer : receivers) {
+            if (observer->removed) continue;
+            if (observer->sender && observer->sender != object) continue;
+            if (observer->callback) observer->callback(object);
+        }
     }
+    receivers.clear();
+    receiverLists_[postDepth_] = std::move(receivers);
 }
 
 void NotificationCenter::reset() {

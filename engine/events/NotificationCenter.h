@@ -42,6 +42,10 @@ private:
         bool removed = false;
     };
     std::vector<std::shared_ptr<Observer>> observers_;
+    // One list of receivers per nesting level of posts (a call-back may post again),
+    // kept between posts so that a post does not allocate one.
+    std::vector<std::vector<std::shared_ptr<Observer>>> receiverLists_;
+    std::size_t postDepth_ = 0;
 };
 
 }  // namespace frond

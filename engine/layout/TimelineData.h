@@ -3,6 +3,7 @@
 // tracks bound to the nodes of that instance.
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -68,7 +69,7 @@ struct TimelineData {
     // game code stays valid for the tracks.
     std::vector<RefPtr<Node>> nodes;
 
-    int indexOf(const std::string& name) const {
+    int indexOf(std::string_view name) const {
         for (std::size_t i = 0; i < timelines.size(); ++i) {
             if (timelines[i].name == name) return static_cast<int>(i);
         }

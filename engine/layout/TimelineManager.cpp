@@ -30,6 +30,53 @@ std::size_t keyAt(const std::vector<Keyframe>& keys, double time) {
     return i;
 }
 
+std::uint8_t opacityOf(float value) { return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)); }
+
+// A key's own value, between keys or past the last one. Most frames of a running
+// timeline land there with the node already showing it: the setter is left out then.
+void applyKey(const TimelineTrack& track, const KeyValue& value) {
+    Node* node = track.node;
+    switch (track.property) {
+        case TimelineProperty::Position: {
+            const Vec2 position = track.mapping.toPoints(std::get<Vec2>(value));
+            if (node->getPosition() != position) node->setPosition(position);
+            break;
+        }
+        case TimelineProperty::Scale: {
+            const Vec2 s = std::get<Vec2>(value);
+            if (node->getScaleX() != s.x || node->getScaleY() != s.y) node->setScale(s.x, s.y);
+            break;
+        }
+        case TimelineProperty::Rotation: {
+            const float degrees = std::get<float>(value);
+            if (node->getRotation() != degrees) node->setRotation(degrees);
+            break;
+        }
+        // These setters mark the screen changed even when the value holds: so does this.
+        case TimelineProperty::Opacity: {
+            const std::uint8_t opacity = opacityOf(std::get<float>(value));
+            if (node->getOpacity() != opacity) {
+                node->setOpacity(opacity);
+            } else {
+                RedrawFlag::raise();
+            }
+            break;
+        }
+        case TimelineProperty::Color: {
+            const Color3B& color = std::get<Color3B>(value);
+            if (node->getColor() != color) {
+                node->setColor(color);
+            } else {
+                RedrawFlag::raise();
+            }
+            break;
+        }
+        case TimelineProperty::Visible:
+        case TimelineProperty::Frame:
+            break;
+    }
+}
+
 void applyTrack(TimelineTrack& track, double time) {
     if (track.keys.empty() || !track.node) return;
     const std::size_t i = keyAt(track.keys, time);
@@ -47,14 +94,14 @@ void applyTrack(TimelineTrack& track, double time) {
         return;
     }
 
-    float t = 0;
-    const Keyframe* to = &from;
-    if (i + 1 < track.keys.size() && time > from.time) {
-        to = &track.keys[i + 1];
-        const double span = to->time - from.time;
-        t = span > 0 ? static_cast<float>(std::clamp((time - from.time) / span, 0.0, 1.0)) : 1.0f;
-        t = applyEase(from.ease, t);
+    if (i + 1 >= track.keys.size() || time <= from.time) {
+        applyKey(track, from.value);
+        return;
     }
+    const Keyframe* to = &track.keys[i + 1];
+    const double span = to->time - from.time;
+    float t = span > 0 ? static_cast<float>(std::clamp((time - from.time) / span, 0.0, 1.0)) : 1.0f;
+    t = applyEase(from.ease, t);
     switch (track.property) {
         case TimelineProperty::Position:
             node->setPosition(track.mapping.toPoints(lerp(std::get<Vec2>(from.value), std::get<Vec2>(to->value), t)));
@@ -68,8 +115,7 @@ void applyTrack(TimelineTrack& track, double time) {
             node->setRotation(lerp(std::get<float>(from.value), std::get<float>(to->value), t));
             break;
         case TimelineProperty::Opacity:
-            node->setOpacity(static_cast<std::uint8_t>(
-                std::clamp(lerp(std::get<float>(from.value), std::get<float>(to->value), t) + 0.5f, 0.0f, 255.0f)));
+            node->setOpacity(opacityOf(lerp(std::get<float>(from.value), std::get<float>(to->value), t)));
             break;
         case TimelineProperty::Color:
             node->setColor(lerp(std::get<Color3B>(from.value), std::get<Color3B>(to->value), t));
@@ -142,25 +188,41 @@ std::string TimelineManager::getAutoPlaySequenceName() const {
     return "";
 }
 
-void TimelineManager::runAnimationsForSequenceNamed(const std::string& name) { start(name, 0); }
+void TimelineManager::runAnimationsForSequenceNamed(std::string_view name) { start(name, 0); }
 
-void TimelineManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name, float seconds) {
+void TimelineManager::runAnimationsForSequenceNamedTweenDuration(std::string_view name, float seconds) {
     start(name, std::max(0.0f, seconds));
 }
 
-void TimelineManager::start(const std::string& name, double startTime) {
-    const int index = timelines_ ? timelines_->indexOf(name) : -1;
-    if (index < 0) {
-        log::error("TimelineManager: no timeline named \"%s\"", name.c_str());
+int TimelineManager::getSequenceIndex(std::string_view name) const { return timelines_ ? timelines_->indexOf(name) : -1; }
+
+void TimelineManager::runAnimationsForSequenceIndex(int index) {
+    if (!timelines_ || index < 0 || static_cast<std::size_t>(index) >= timelines_->timelines.size()) {
+        log::error("TimelineManager: no timeline number %d", index);
         return;
     }
+    startAt(index, 0);
+}
+
+void TimelineManager::start(std::string_view name, double startTime) {
+    const int index = timelines_ ? timelines_->indexOf(name) : -1;
+    if (index < 0) {
+        log::error("TimelineManager: no timeline named \"%.*s\"", static_cast<int>(name.size()), name.data());
+        return;
+    }
+    startAt(index, startTime);
+}
+
+void TimelineManager::startAt(int index, double startTime) {
     runningIndex_ = index;
     elapsed_ = startTime;
     Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(index)];
     nextCallback_ = 0;
     while (nextCallback_ < timeline.callbacks.size() && timeline.callbacks[nextCallback_].time < startTime) ++nextCallback_;
-    for (TimelineTrack& track : timeline.tracks) track.lastDiscreteKey = -1;
-    apply(elapsed_);
+    for (TimelineTrack& track : timeline.tracks) {
+        track.lastDiscreteKey = -1;
+        applyTrack(track, elapsed_);
+    }
     if (!scheduled_) {
         scheduled_ = true;
         Director::getInstance()->getScheduler()->scheduleUpdate(
@@ -216,6 +278,17 @@ void TimelineManager::update(float dt) {
 
 void TimelineManager::finish() {
     const Timeline& timeline = timelines_->timelines[static_cast<std::size_t>(runningIndex_)];
+    if (!delegate_ && completionObservers_.empty()) {
+        // Nobody hears the end (most views' looks), so nothing can change the timelines
+        // before the chained one starts: no copies of the names are needed.
+        runningIndex_ = -1;
+        if (!timeline.next.empty()) {
+            start(timeline.next, 0);
+        } else {
+            stopAnimations();
+        }
+        return;
+    }
     const std::string name = timeline.name;
     const std::string next = timeline.next;
     runningIndex_ = -1;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -29,9 +30,15 @@ public:
     ~TimelineManager() override;
 
     // Starts the timeline `name` from its beginning; unknown names log one line and do nothing.
-    void runAnimationsForSequenceNamed(const std::string& name);
+    // (A view: callers name timelines with literals, which need no string built.)
+    void runAnimationsForSequenceNamed(std::string_view name);
     // The same, starting `seconds` into the timeline.
-    void runAnimationsForSequenceNamedTweenDuration(const std::string& name, float seconds);
+    void runAnimationsForSequenceNamedTweenDuration(std::string_view name, float seconds);
+    // A timeline's place in the file, −1 for an unknown name: a view that plays the same few
+    // timelines again and again can look each up once and start it by its place.
+    int getSequenceIndex(std::string_view name) const;
+    // Starts the timeline at `index` from its beginning; other values log one line and do nothing.
+    void runAnimationsForSequenceIndex(int index);
     // Stops the running timeline where it is (no completion).
     void stopAnimations();
     // The running timeline's name, or "".
@@ -64,7 +71,8 @@ public:
 
 private:
     TimelineManager() = default;
-    void start(const std::string& name, double startTime);
+    void start(std::string_view name, double startTime);
+    void startAt(int index, double startTime);
     void update(float dt);
     double timeToNextEvent() const;
     void apply(double time);

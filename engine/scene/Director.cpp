@@ -160,8 +160,7 @@ void Director::startAnimation() {
 float Director::nextFrameDelta() const {
     if (clockMode_ != ClockMode::Fast) return animationInterval_;
     if (nextScene_) return 0;  // let the new scene schedule its timers first
-    double next = scheduler_->timeToNextEvent();
-    if (scheduler_->hasContinuousUpdates()) next = std::min(next, static_cast<double>(animationInterval_));
+    double next = scheduler_->timeToNextFrame(animationInterval_);
     if (!std::isfinite(next)) next = animationInterval_;
     return static_cast<float>(next);
 }

@@ -76,7 +76,7 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = globalOrderOfArrival++;
     auto position = std::upper_bound(children_.begin(), children_.end(), child, drawsBefore);
-    children_.insert(position, child);
+    child->indexInParent_ = static_cast<std::size_t>(children_.insert(position, child) - children_.begin());
     RedrawFlag::raise();
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
@@ -118,8 +118,21 @@ void Node::detachChild(std::size_t index, bool cleanup) {
     child->release();
 }
 
+std::vector<Node*>::iterator Node::findChild(Node* child) {
+    if (!child || child->parent_ != this) return children_.end();
+    // Most lookups are for a child that has not moved since it was placed; else the
+    // children are sorted by drawing order, which no two share, so halving finds it.
+    if (child->indexInParent_ < children_.size() && children_[child->indexInParent_] == child) {
+        return children_.begin() + static_cast<std::ptrdiff_t>(child->indexInParent_);
+    }
+    auto it = std::lower_bound(children_.begin(), children_.end(), child, drawsBefore);
+    if (it == children_.end() || *it != child) it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) child->indexInParent_ = static_cast<std::size_t>(it - children_.begin());
+    return it;
+}
+
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find(children_.begin(), children_.end(), child);
+    auto it = findChild(child);
     if (it == children_.end()) return;
     detachChild(static_cast<std::size_t>(it - children_.begin()), cleanup);
 }
@@ -142,10 +155,8 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
-    // The children stay sorted by drawing order, which no two share: halving finds the child
-    // (a board has a few hundred children and its pawns are reordered at every hop).
-    auto it = std::lower_bound(children_.begin(), children_.end(), child, drawsBefore);
-    if (it == children_.end() || *it != child) it = std::find(children_.begin(), children_.end(), child);
+    // A board has a few hundred children and its pawns are reordered at every hop.
+    auto it = findChild(child);
     if (it == children_.end()) return;
     // Re-inserting puts the child after every sibling of its z-order or lower and before the
     // higher ones; when it already stands there (most calls) the list need not move.
@@ -163,9 +174,13 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = globalOrderOfArrival++;
     if (later) {
-        std::rotate(it, it + 1, std::upper_bound(it + 1, children_.end(), child, drawsBefore));
+        auto end = std::upper_bound(it + 1, children_.end(), child, drawsBefore);
+        std::rotate(it, it + 1, end);
+        child->indexInParent_ = static_cast<std::size_t>(end - children_.begin()) - 1;
     } else {
-        std::rotate(std::upper_bound(children_.begin(), it, child, drawsBefore), it, it + 1);
+        auto begin = std::upper_bound(children_.begin(), it, child, drawsBefore);
+        std::rotate(begin, it, it + 1);
+        child->indexInParent_ = static_cast<std::size_t>(begin - children_.begin());
     }
     RedrawFlag::raise();
 }
@@ -407,23 +422,23 @@ void Node::scheduleUpdate() {
 
 void Node::unscheduleUpdate() { director().getScheduler()->unscheduleUpdate(this); }
 
-void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
+void Node::schedule(std::function<void(float)> callback, float interval, std::string_view key) {
     director().getScheduler()->schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0, !running_,
                                         key);
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
-                    const std::string& key) {
+                    std::string_view key) {
     director().getScheduler()->schedule(std::move(callback), this, interval, repeat, delay, !running_, key);
 }
 
-void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
+void Node::scheduleOnce(std::function<void(float)> callback, float delay, std::string_view key) {
     director().getScheduler()->schedule(std::move(callback), this, 0, 0, delay, !running_, key);
 }
 
-void Node::unschedule(const std::string& key) { director().getScheduler()->unschedule(key, this); }
+void Node::unschedule(std::string_view key) { director().getScheduler()->unschedule(key, this); }
 
-bool Node::isScheduled(const std::string& key) const { return director().getScheduler()->isScheduled(key, this); }
+bool Node::isScheduled(std::string_view key) const { return director().getScheduler()->isScheduled(key, this); }
 
 void Node::unscheduleAllCallbacks() { director().getScheduler()->unscheduleAllForTarget(this); }
 

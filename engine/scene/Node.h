@@ -170,12 +170,12 @@ public:
     void unscheduleUpdate();
     virtual void update(float dt) {}
     // A keyed call-back: scheduling the same key again replaces it.
-    void schedule(std::function<void(float)> callback, float interval, const std::string& key);
+    void schedule(std::function<void(float)> callback, float interval, std::string_view key);
     void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
-                  const std::string& key);
-    void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
-    void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
+                  std::string_view key);
+    void scheduleOnce(std::function<void(float)> callback, float delay, std::string_view key);
+    void unschedule(std::string_view key);
+    bool isScheduled(std::string_view key) const;
     void unscheduleAllCallbacks();
     // Pauses this node's actions, timers and event listeners (not its children's).
     virtual void pause();
@@ -201,9 +201,14 @@ protected:
 private:
     void insertChild(Node* child, int localZOrder, int tag, const std::string& name);
     void detachChild(std::size_t index, bool cleanup);
+    // Where `child` stands in children_ (end() when it is not a child).
+    std::vector<Node*>::iterator findChild(Node* child);
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // retained, drawing order
+    // Where this node stood among its parent's children when it was last placed there:
+    // a guess, checked before use (siblings placed since may have shifted it).
+    std::size_t indexInParent_ = 0;
     int localZOrder_ = 0;
     std::uint64_t orderOfArrival_ = 0;
     int tag_ = kInvalidTag;

@@ -7,7 +7,7 @@ namespace frond {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* target) const {
+Scheduler::Timer* Scheduler::findTimer(std::string_view key, const void* target) const {
     for (const Timer& timer : timers_) {
         if (!timer.removed && timer.target == target && timer.key == key) return const_cast<Timer*>(&timer);
     }
@@ -15,46 +15,64 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
 }
 
 void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
-                         bool paused, const std::string& key) {
-    if (Timer* existing = findTimer(key, target)) existing->removed = true;
-    Timer timer{target,
-                key,
-                std::move(callback),
-                std::max(0.0, static_cast<double>(interval)),
-                std::max(0.0, static_cast<double>(delay)),
-                repeat,
-                0,
-                0,
-                delay > 0,
-                false,
-                nextGeneration_++,
-                updateDepth_ > 0};
-    timers_.push_back(std::move(timer));
+                         bool paused, std::string_view key) {
+    if (Timer* existing = findTimer(key, target)) markRemoved(*existing);
+    if (spareTimers_.empty()) {
+        timers_.emplace_back();
+    } else {
+        timers_.splice(timers_.end(), spareTimers_, spareTimers_.begin());
+    }
+    Timer& timer = timers_.back();
+    timer.target = target;
+    timer.key = key;
+    timer.callback = std::move(callback);
+    timer.interval = std::max(0.0, static_cast<double>(interval));
+    timer.delay = std::max(0.0, static_cast<double>(delay));
+    timer.repeat = repeat;
+    timer.timesRun = 0;
+    timer.elapsed = 0;
+    timer.waitingDelay = delay > 0;
+    timer.removed = false;
+    timer.generation = nextGeneration_++;
+    timer.addedDuringUpdate = updateDepth_ > 0;
+    addedDuringUpdate_ = addedDuringUpdate_ || timer.addedDuringUpdate;
     if (paused) pausedTargets_.insert(target);
     if (updateDepth_ == 0) collectGarbage();
 }
 
-void Scheduler::unschedule(const std::string& key, const void* target) {
+void Scheduler::unschedule(std::string_view key, const void* target) {
     if (Timer* timer = findTimer(key, target)) {
-        timer->removed = true;
+        markRemoved(*timer);
         if (updateDepth_ == 0) collectGarbage();
     }
 }
 
-bool Scheduler::isScheduled(const std::string& key, const void* target) const { return findTimer(key, target) != nullptr; }
+bool Scheduler::isScheduled(std::string_view key, const void* target) const { return findTimer(key, target) != nullptr; }
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback update, NextEventQuery nextEvent) {
     unscheduleUpdate(target);
-    UpdateEntry entry{target, priority, std::move(update), std::move(nextEvent), false, updateDepth_ > 0};
     auto position = std::find_if(updates_.begin(), updates_.end(),
                                  [&](const UpdateEntry& e) { return e.priority > priority; });
-    updates_.insert(position, std::move(entry));
+    if (spareUpdates_.empty()) {
+        position = updates_.emplace(position);
+    } else {
+        updates_.splice(position, spareUpdates_, spareUpdates_.begin());
+        --position;
+    }
+    UpdateEntry& entry = *position;
+    entry.target = target;
+    entry.priority = priority;
+    entry.update = std::move(update);
+    entry.nextEvent = std::move(nextEvent);
+    entry.removed = false;
+    entry.addedDuringUpdate = updateDepth_ > 0;
+    addedDuringUpdate_ = addedDuringUpdate_ || entry.addedDuringUpdate;
     if (paused) pausedTargets_.insert(target);
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
     for (UpdateEntry& entry : updates_) {
-        if (entry.target == target) entry.removed = true;
+        if (entry.target == target) markRemoved(entry);
     }
     if (updateDepth_ == 0) collectGarbage();
 }
@@ -66,27 +84,28 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
     for (Timer& timer : timers_) {
-        if (timer.target == target) timer.removed = true;
+        if (timer.target == target) markRemoved(timer);
     }
     for (UpdateEntry& entry : updates_) {
-        if (entry.target == target) entry.removed = true;
+        if (entry.target == target) markRemoved(entry);
     }
     pausedTargets_.erase(target);
     if (updateDepth_ == 0) collectGarbage();
 }
 
 void Scheduler::unscheduleAll() {
-    for (Timer& timer : timers_) timer.removed = true;
-    for (UpdateEntry& entry : updates_) entry.removed = true;
+    for (Timer& timer : timers_) markRemoved(timer);
+    for (UpdateEntry& entry : updates_) markRemoved(entry);
     pausedTargets_.clear();
     if (updateDepth_ == 0) collectGarbage();
 }
 
 void Scheduler::pauseTarget(const void* target) { pausedTargets_.insert(target); }
 void Scheduler::resumeTarget(const void* target) { pausedTargets_.erase(target); }
-bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.count(target) != 0; }
 
 void Scheduler::collectGarbage() {
+    if (!hasGarbage_) return;
+    hasGarbage_ = false;
     // Move the removed entries out first and destroy them once the lists are whole:
     // a destroyed call-back may release a node whose destructor unschedules again.
     std::list<Timer> deadTimers;
@@ -101,6 +120,13 @@ void Scheduler::collectGarbage() {
         if (it->removed) deadUpdates.splice(deadUpdates.end(), updates_, it);
         it = next;
     }
+    for (Timer& timer : deadTimers) timer.callback = nullptr;
+    for (UpdateEntry& entry : deadUpdates) {
+        entry.update = nullptr;
+        entry.nextEvent = nullptr;
+    }
+    spareTimers_.splice(spareTimers_.end(), deadTimers);
+    spareUpdates_.splice(spareUpdates_.end(), deadUpdates);
 }
 
 void Scheduler::update(float dt) {
@@ -111,8 +137,9 @@ void Scheduler::update(float dt) {
     // Entries added during this pass (anywhere in the lists) wait for the next frame.
     for (auto updateIt = updates_.begin(); updateIt != updates_.end(); ++updateIt) {
         if (updateIt->removed || updateIt->addedDuringUpdate || isTargetPaused(updateIt->target)) continue;
-        Callback update = updateIt->update;  // the entry may be replaced while it runs
-        update(dt);
+        // An entry replaced or removed while it runs is only marked: it is destroyed
+        // (or reused) once no update is running, so calling it in place is safe.
+        updateIt->update(dt);
     }
 
     for (auto timerIt = timers_.begin(); timerIt != timers_.end(); ++timerIt) {
@@ -130,33 +157,42 @@ void Scheduler::update(float dt) {
             const bool last = timer.repeat != kRepeatForever && timer.timesRun >= timer.repeat;
             ++timer.timesRun;
             const std::uint64_t generation = timer.generation;
-            Callback callback = timer.callback;
-            if (last) timer.removed = true;
-            callback(static_cast<float>(ran));
+            if (last) markRemoved(timer);
+            timer.callback(static_cast<float>(ran));  // in place: see the updates above
             if (timer.removed || timer.generation != generation || timer.interval <= 0) break;
         }
     }
 
     --updateDepth_;
     if (updateDepth_ == 0) {
-        for (Timer& timer : timers_) timer.addedDuringUpdate = false;
-        for (UpdateEntry& entry : updates_) entry.addedDuringUpdate = false;
+        if (addedDuringUpdate_) {
+            addedDuringUpdate_ = false;
+            for (Timer& timer : timers_) timer.addedDuringUpdate = false;
+            for (UpdateEntry& entry : updates_) entry.addedDuringUpdate = false;
+        }
         collectGarbage();
     }
 }
 
-double Scheduler::timeToNextEvent() const {
+double Scheduler::timeToNextEvent() const { return timeToNextFrame(kNoEvent); }
+
+double Scheduler::timeToNextFrame(double frameInterval) const {
     double next = kNoEvent;
     for (const Timer& timer : timers_) {
         if (timer.removed || isTargetPaused(timer.target)) continue;
         const double due = timer.waitingDelay ? timer.delay : timer.interval;
         next = std::min(next, std::max(0.0, due - timer.elapsed));
     }
+    bool continuous = false;
     for (const UpdateEntry& entry : updates_) {
-        if (entry.removed || isTargetPaused(entry.target) || !entry.nextEvent) continue;
+        if (entry.removed || isTargetPaused(entry.target)) continue;
+        if (!entry.nextEvent) {
+            continuous = true;
+            continue;
+        }
         next = std::min(next, std::max(0.0, entry.nextEvent()));
     }
-    return next;
+    return continuous ? std::min(next, frameInterval) : next;
 }
 
 bool Scheduler::hasContinuousUpdates() const {

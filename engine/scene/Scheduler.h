@@ -12,6 +12,7 @@
 #include <limits>
 #include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,15 +37,15 @@ public:
     // Calls `callback` after `delay`, then every `interval` seconds, `repeat` more
     // times (kRepeatForever: until unscheduled). Interval 0 means every frame.
     void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay, bool paused,
-                  const std::string& key);
-    void schedule(Callback callback, const void* target, float interval, bool paused, const std::string& key) {
+                  std::string_view key);
+    void schedule(Callback callback, const void* target, float interval, bool paused, std::string_view key) {
         schedule(std::move(callback), target, interval, kRepeatForever, 0, paused, key);
     }
-    void scheduleOnce(Callback callback, const void* target, float delay, const std::string& key) {
+    void scheduleOnce(Callback callback, const void* target, float delay, std::string_view key) {
         schedule(std::move(callback), target, 0, 0, delay, false, key);
     }
-    void unschedule(const std::string& key, const void* target);
-    bool isScheduled(const std::string& key, const void* target) const;
+    void unschedule(std::string_view key, const void* target);
+    bool isScheduled(std::string_view key, const void* target) const;
 
     // A per-frame update; lower priority values run first. `nextEvent` lets fast
     // clocks skip ahead; without one, the update is treated as needing every frame.
@@ -58,7 +59,7 @@ public:
 
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
-    bool isTargetPaused(const void* target) const;
+    bool isTargetPaused(const void* target) const { return !pausedTargets_.empty() && pausedTargets_.count(target) != 0; }
 
     // Advances time by dt: updates first (in priority order), then due timers.
     void update(float dt);
@@ -67,6 +68,8 @@ public:
     double timeToNextEvent() const;
     // True when an unpaused update target has no NextEventQuery.
     bool hasContinuousUpdates() const;
+    // timeToNextEvent(), but at most `frameInterval` while hasContinuousUpdates(): both in one pass.
+    double timeToNextFrame(double frameInterval) const;
 
     double getTotalTime() const { return totalTime_; }
     void resetTotalTime() { totalTime_ = 0; }
@@ -95,15 +98,28 @@ private:
         bool addedDuringUpdate = false;  // waits for the next frame
     };
 
-    Timer* findTimer(const std::string& key, const void* target) const;
+    Timer* findTimer(std::string_view key, const void* target) const;
+    template <typename Entry>
+    void markRemoved(Entry& entry) {
+        entry.removed = true;
+        hasGarbage_ = true;
+    }
     void collectGarbage();
 
     std::list<Timer> timers_;  // stable addresses while call-backs run
     std::list<UpdateEntry> updates_;
+    // Entries that ended, call-backs dropped: scheduling splices one back instead of
+    // allocating (timelines and one-shot timers come and go many times a second).
+    std::list<Timer> spareTimers_;
+    std::list<UpdateEntry> spareUpdates_;
     std::unordered_set<const void*> pausedTargets_;
     std::uint64_t nextGeneration_ = 1;
     double totalTime_ = 0;
     int updateDepth_ = 0;  // > 0 while update() runs: removals are deferred
+    // Whether any entry is marked removed, or was added during the running update:
+    // most frames neither end nor start anything, and then the lists are not walked.
+    bool hasGarbage_ = false;
+    bool addedDuringUpdate_ = false;
 };
 
 }  // namespace frond

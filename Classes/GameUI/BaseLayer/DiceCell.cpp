@@ -78,7 +78,9 @@ void DiceCell::playTimeLine(EM_DICE_CELL_TIMELINE timeline, int value) {
     MatchSound::playEffect("yx_dice");
     if (diceSprite) {
         diceSprite->stopAllActions();
-        diceSprite->runAction(Animate::create(rollAnimation(value)));
+        RefPtr<Animate>& roll = rollActions[static_cast<std::size_t>(value >= 1 && value <= 6 ? value : 0)];
+        if (!roll) roll = Animate::create(rollAnimation(value));
+        if (roll) diceSprite->runAction(roll.get());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "UiBase/UiCell.h"
+#include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -58,4 +59,7 @@ private:
 
     frond::Sprite* diceSprite = nullptr;  // bound "diceSprite"
     std::array<frond::RefPtr<frond::Animation>, 7> rollAnimations;  // by value 1..6
+    // The roll's frame action per value, made once and run again at every roll (a roll
+    // stops the last one first, so one action per value is never run twice at once).
+    std::array<frond::RefPtr<frond::Animate>, 7> rollActions;
 };

@@ -25,13 +25,34 @@ SnakeGameCell* buildSnakeBoard(int mapNumber, int theme) {
     return board;
 }
 
+namespace {
+void setUpView(PlayerCell* view, const PawnRequest& request) {
+    view->setAnchorPoint(frond::Vec2(0.5f, 0.5f));
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, request.computer);
+    view->initWithData(request.colorIndex, request.backgroundIndex, request.ballIndex, request.onSelect);
+}
+}  // namespace
+
+PlayerBase* reuseLudoPawn(PlayerBase* pawn, const PawnRequest& request, FlyGameCell* ludoBoard) {
+    PlayerCell* view = pawn ? pawn->getPlayerCell() : nullptr;
+    if (!view || !ludoBoard || pawn->getParent() != ludoBoard || view->getParent() != pawn) return nullptr;
+    pawn->stopAllActions();
+    pawn->back(false);
+    pawn->setIsOver(0);
+    pawn->setScale(1.0f);
+    setUpView(view, request);
+    pawn->initWithData(request.seat, request.pawnNumber, view);
+    view->setScale(kLudoPawnViewScale);
+    ludoBoard->addPlayerCellToMap(pawn, request.seat, request.pawnNumber);
+    pawn->setLocalZOrder(static_cast<int>(9000 - pawn->getPositionY()));
+    return pawn;
+}
+
 PlayerBase* buildPawn(PlayerCell* view, const PawnRequest& request, FlyGameCell* ludoBoard, SnakeGameCell* snakeBoard) {
     if (!view) return nullptr;
     PlayerBase* pawn = PlayerBase::create();
     if (!pawn) return nullptr;
-    view->setAnchorPoint(frond::Vec2(0.5f, 0.5f));
-    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, request.computer);
-    view->initWithData(request.colorIndex, request.backgroundIndex, request.ballIndex, request.onSelect);
+    setUpView(view, request);
     pawn->initWithData(request.seat, request.pawnNumber, view);
     pawn->addChild(view);
     // Scripts and tests find pawns by name.

@@ -35,5 +35,8 @@ struct PawnRequest {
 
 // A pawn around `view` on the board in use (the Ludo board when given, else the map), or null.
 PlayerBase* buildPawn(PlayerCell* view, const PawnRequest& request, FlyGameCell* ludoBoard, SnakeGameCell* snakeBoard);
+// Sets up again, as buildPawn would a new one, a pawn of an earlier match that is still on
+// `ludoBoard` with its view: back in its base with no move, and bound to `request`.
+PlayerBase* reuseLudoPawn(PlayerBase* pawn, const PawnRequest& request, FlyGameCell* ludoBoard);
 
 }  // namespace match_board

@@ -56,7 +56,15 @@ void PlayerCell::playTimeLine(EM_PLAYER_CELL_TIMELINE timeline, bool computer) {
     // The match asks for the normal look far more often than it changes: playing it
     // again on a pawn that already shows it would change nothing but cost a timeline.
     if (timeline != EM_PLAYER_CELL_TIMELINE_NORMAL || shown != EM_PLAYER_CELL_TIMELINE_NORMAL) {
-        if (TimelineManager* manager = getAnimationManager()) manager->runAnimationsForSequenceNamed(name);
+        if (TimelineManager* manager = getAnimationManager()) {
+            int& index = timelineIndices[static_cast<std::size_t>(timeline)];
+            if (index == kUnknown) index = manager->getSequenceIndex(name);
+            if (index >= 0) {
+                manager->runAnimationsForSequenceIndex(index);
+            } else {
+                manager->runAnimationsForSequenceNamed(name);  // logs the missing name
+            }
+        }
         shown = timeline;
     }
     if (!selectControl) return;

@@ -4,6 +4,7 @@
 // and an invisible tap control ("selectControl") that lets a human pick the
 // pawn while it is offered. Loaded from "PlayerCell.ccbi".
 
+#include <array>
 #include <functional>
 
 #include "UiBase/UiCell.h"
@@ -62,4 +63,8 @@ private:
     std::function<void(PlayerBase*)> selectCallback;
     // The look last played; the loaded layout shows the normal look.
     EM_PLAYER_CELL_TIMELINE shown = EM_PLAYER_CELL_TIMELINE_NORMAL;
+    // Each look's timeline by its place in the layout, looked up at the first play
+    // (a match plays thousands); kUnknown until then.
+    static constexpr int kUnknown = -2;
+    std::array<int, 3> timelineIndices{kUnknown, kUnknown, kUnknown};
 };

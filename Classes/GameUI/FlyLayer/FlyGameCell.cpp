@@ -130,7 +130,7 @@ void FlyGameCell::addPlayerCellToMap(PlayerBase* pawn, int seat, int pawnNumber)
     const Vec2 origin = slot ? slot->getPosition() : Vec2();
     pawn->setOriginPoint(origin);
     pawn->setPosition(origin);
-    addChild(pawn);
+    if (pawn->getParent() != this) addChild(pawn);  // a pawn kept from an earlier match is still here
 }
 
 void FlyGameCell::setPlayerColorAndName(int seat, int colorIndex, std::string name) {

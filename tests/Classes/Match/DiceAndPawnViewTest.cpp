@@ -57,6 +57,21 @@ TEST_F(DiceView, ARollShowsTheTumbleThenTheValueAndPostsOnce) {
     EXPECT_EQ(posts, 1);
 }
 
+TEST_F(DiceView, ARollOfTheSameValueAgainTumblesFromTheStart) {
+    dice->playTimeLine(EM_DICE_CELL_TIMELINE_ROLLING, 4);
+    advance(0.7f);
+    ASSERT_TRUE(showsFrame(dice->getDiceSprite(), "Dice_4.png"));
+    dice->playTimeLine(EM_DICE_CELL_TIMELINE_ROLLING, 4);
+    advance(0.31f);
+    EXPECT_TRUE(showsFrame(dice->getDiceSprite(), "DiceFrame_010.png")) << "a finished roll starts over";
+    dice->playTimeLine(EM_DICE_CELL_TIMELINE_ROLLING, 4);  // before the last one has ended
+    advance(0.31f);
+    EXPECT_TRUE(showsFrame(dice->getDiceSprite(), "DiceFrame_010.png")) << "so does a roll cut short";
+    advance(0.34f);
+    EXPECT_TRUE(showsFrame(dice->getDiceSprite(), "Dice_4.png"));
+    EXPECT_EQ(posts, 2) << "the cut-short roll's timeline never ended";
+}
+
 TEST_F(DiceView, TheRollingTimelineLastsAsLongAsItsFrames) {
     frond::TimelineManager* manager = dice->getAnimationManager();
     ASSERT_NE(manager, nullptr);
@@ -152,6 +167,17 @@ TEST_F(PawnView, AnOfferedPawnGlowsUntilItIsNormalAgain) {
     view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, true);
     advance(0.2f);
     EXPECT_FALSE(glow()->isVisible());
+}
+
+TEST_F(PawnView, TheNormalLookPutsBackTheBallsSizeIfSomethingElseChangedIt) {
+    const float resting = view->getIconSprite()->getScaleX();
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVABLE, true);
+    advance(0.3f);
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, true);
+    view->getIconSprite()->setScale(2.0f);
+    advance(0.05f);
+    EXPECT_FLOAT_EQ(view->getIconSprite()->getScaleX(), resting) << "a running timeline holds what its keys say";
+    EXPECT_FLOAT_EQ(view->getIconSprite()->getScaleY(), resting);
 }
 
 }  // namespace

@@ -365,4 +365,50 @@ TEST_F(LudoScenario, TappingAPawnThatIsNotOfferedDoesNothing) {
     EXPECT_EQ(pawn(1, 2)->getCurIndex(), 1);
 }
 
+// ---- The next match on the same screen ------------------------------------------------
+
+TEST_F(LudoScenario, TheNextMatchStartsEveryPawnInItsBaseAndOnlyItsSeatsAreOnTheBoard) {
+    startLudo(EM_GAME_MODE_VS_AI, 4);
+    place(pawn(1, 1), 10);
+    place(pawn(1, 2), 10);
+    place(pawn(2, 3), 30);
+    place(pawn(3, 4), 55);
+    const GridCell* shared = square(1, 10);
+    ASSERT_EQ(shared->getPlayerCellCount(), 2);
+
+    screen->prepareForNextMatch();
+    startLudo(EM_GAME_MODE_VS_AI, 2);
+
+    frond::Node* board = pawn(1, 1)->getParent();
+    ASSERT_NE(board, nullptr);
+    for (int seat : {2, 4}) {
+        for (int n = 1; n <= 4; ++n) {
+            const std::string name = "pawn" + std::to_string(seat) + "_" + std::to_string(n);
+            EXPECT_EQ(board->getChildByName(name), nullptr) << name << " has no player this match";
+        }
+    }
+    ASSERT_EQ(screen->getPawns().size(), 8u);
+    for (PlayerBase* p : screen->getPawns()) {
+        SCOPED_TRACE("pawn " + std::to_string(p->getPlayerNum()) + "_" + std::to_string(p->getCellNum()));
+        EXPECT_EQ(p->getParent(), board);
+        EXPECT_EQ(p->getCurIndex(), 0);
+        EXPECT_EQ(p->getTargetIndex(), 0);
+        EXPECT_EQ(p->getIsOver(), 0);
+        EXPECT_EQ(p->getIsActive(), 0);
+        EXPECT_EQ(p->getGridCell(), nullptr);
+        EXPECT_EQ(p->getPosition(), p->getOriginPoint());
+        EXPECT_FLOAT_EQ(p->getScale(), 1.0f);
+        EXPECT_EQ(p->getNumberOfRunningActions(), 0u);
+    }
+    EXPECT_EQ(shared->getPlayerCellCount(), 0);
+
+    // The kept pawns play: a six takes seat 1's first pawn out.
+    throwDie(6);
+    finishRoll();
+    tapPawn(pawn(1, 1));
+    ASSERT_TRUE(waitForRest());
+    EXPECT_EQ(pawn(1, 1)->getCurIndex(), 1);
+    EXPECT_EQ(square(1, 1)->getPlayerCellCount(), 1);
+}
+
 }  // namespace
