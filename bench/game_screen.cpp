@@ -13,9 +13,10 @@
 //                         Mesa's llvmpipe. Skipped without a display.
 // BM_FramePhoneWindow/S   the same on a 1080 x 2340 window (the design stretched to
 //                         it) with the picture set of scale S: 1 (design-size
-//                         pictures, stretched) or 2 (the build's 2x set); 0 is the
-//                         1x set as loose files, no atlases. Goal: 2 no more than
-//                         10 % slower than 1.
+//                         pictures, stretched) or 2 (the build's 2x set, uploaded
+//                         resampled to the screen's density); 0 is the 1x set as
+//                         loose files, no atlases. Goal: 2 no more than 10 % slower
+//                         than 1.
 // A frame ends with a read of one pixel, so the drawing is really finished.
 
 #include <SDL.h>
@@ -166,20 +167,27 @@ void BM_FrameOffscreen(benchmark::State& state) {
     runFrames(state, &view, renderer.get());
 }
 
-void BM_FrameWindow(benchmark::State& state) {
+// The frame loop in a window of `width` x `height` with the picture set `set`: 0 is
+// the 1x pictures as loose files, without the build's atlases (as before they
+// existed); 1 and 2 are the build's sets. `filter` is SDL's scale quality for the
+// textures ("linear" as the desktop window draws).
+void runWindowFrames(benchmark::State& state, int width, int height, int set, const char* filter) {
     quiet();
-    FileUtils::getInstance()->setAssetRoot(BRACKENFOLD_ASSET_DIR);
+    FileUtils* files = FileUtils::getInstance();
+    files->setAssetRoot(BRACKENFOLD_ASSET_DIR);
+    files->setSearchPaths({});
+    if (set != 0) files->addSearchPath(BRACKENFOLD_GENERATED_ASSET_DIR);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no display: run under Xvfb");
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("game_screen", 0, 0, static_cast<int>(kDesignWidth),
-                                          static_cast<int>(kDesignHeight), SDL_WINDOW_SHOWN);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, filter);
+    SDL_Window* window = SDL_CreateWindow("game_screen", 0, 0, width, height, SDL_WINDOW_SHOWN);
     if (!window) {
         state.SkipWithError("no window: run under Xvfb");
         return;
     }
-    View view("bench", Size(kDesignWidth, kDesignHeight));
+    View view("bench", Size(static_cast<float>(width), static_cast<float>(height)));
     view.setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
     std::unique_ptr<SdlRenderer> renderer(SdlRenderer::createForWindow(window, &view));
     if (!renderer) {
@@ -188,39 +196,7 @@ void BM_FrameWindow(benchmark::State& state) {
         return;
     }
     SDL_RenderSetVSync(renderer->getSdlRenderer(), 0);  // measure drawing, not the display's refresh
-    runFrames(state, &view, renderer.get());
-    renderer.reset();
-    SDL_DestroyWindow(window);
-}
-
-void BM_FramePhoneWindow(benchmark::State& state) {
-    quiet();
-    FileUtils* files = FileUtils::getInstance();
-    files->setAssetRoot(BRACKENFOLD_ASSET_DIR);
-    files->addSearchPath(BRACKENFOLD_GENERATED_ASSET_DIR);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no display: run under Xvfb");
-        return;
-    }
-    constexpr int kPhoneW = 1080, kPhoneH = 2340;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the desktop window draws
-    SDL_Window* window = SDL_CreateWindow("game_screen", 0, 0, kPhoneW, kPhoneH, SDL_WINDOW_SHOWN);
-    if (!window) {
-        state.SkipWithError("no window: run under Xvfb");
-        return;
-    }
-    View view("bench", Size(kPhoneW, kPhoneH));
-    view.setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
-    std::unique_ptr<SdlRenderer> renderer(SdlRenderer::createForWindow(window, &view));
-    if (!renderer) {
-        state.SkipWithError("no window renderer");
-        SDL_DestroyWindow(window);
-        return;
-    }
-    SDL_RenderSetVSync(renderer->getSdlRenderer(), 0);
-    // 0: the 1x pictures as loose files, without the build's atlases (as before they existed).
-    if (state.range(0) == 0) files->setSearchPaths({});
-    TextureCache::getInstance()->setPictureScale(state.range(0) == 2 ? 2.0f : 1.0f);
+    TextureCache::getInstance()->setPictureScale(set == 2 ? 2.0f : 1.0f);
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
     runFrames(state, &view, renderer.get());
@@ -229,7 +205,14 @@ void BM_FramePhoneWindow(benchmark::State& state) {
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
     TextureCache::getInstance()->setPictureScale(1);
+    files->setSearchPaths({});
     SDL_DestroyWindow(window);
+}
+
+void BM_FrameWindow(benchmark::State& state) { runWindowFrames(state, 720, 1280, 0, "nearest"); }
+
+void BM_FramePhoneWindow(benchmark::State& state) {
+    runWindowFrames(state, 1080, 2340, static_cast<int>(state.range(0)), "linear");
 }
 
 }  // namespace
