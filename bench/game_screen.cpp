@@ -17,6 +17,8 @@
 //                         resampled to the screen's density); 0 is the 1x set as
 //                         loose files, no atlases. Goal: 2 no more than 10 % slower
 //                         than 1.
+// BM_FrameSmallWindow     the same on a 530 x 942 window (the desktop's window on a
+//                         1280 x 1024 display), 1x pictures drawn at 0.74.
 // A frame ends with a read of one pixel, so the drawing is really finished.
 
 #include <SDL.h>
@@ -211,6 +213,8 @@ void runWindowFrames(benchmark::State& state, int width, int height, int set, co
 
 void BM_FrameWindow(benchmark::State& state) { runWindowFrames(state, 720, 1280, 0, "nearest"); }
 
+void BM_FrameSmallWindow(benchmark::State& state) { runWindowFrames(state, 530, 942, 1, "linear"); }
+
 void BM_FramePhoneWindow(benchmark::State& state) {
     runWindowFrames(state, 1080, 2340, static_cast<int>(state.range(0)), "linear");
 }
@@ -221,6 +225,7 @@ BENCHMARK(BM_BuildLudoScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FrameWindow)->Unit(benchmark::kMillisecond)->MinTime(2);
 // Process CPU time counts Mesa's drawing threads too: the work of a frame, even on a busy machine.
+BENCHMARK(BM_FrameSmallWindow)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime();
 BENCHMARK(BM_FramePhoneWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

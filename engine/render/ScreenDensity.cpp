@@ -14,8 +14,11 @@ namespace {
 constexpr float kResampleBelow = 0.95f;
 // Atlas frames are 2 pixels apart: a texel of more than 2 source pixels could mix two frames.
 constexpr float kSmallestFactor = 0.5f;
+// Pictures of a larger scale (the 2x set) are drawn faster as they are (see the header).
+constexpr float kLargestResampledScale = 1.0f;
 
 int reducedSide(int side, float textureScale, float viewScale) {
+    if (textureScale > kLargestResampledScale) return side;
     const float factor = viewScale / (textureScale > 0 ? textureScale : 1.0f);
     if (!(factor <= kResampleBelow)) return side;
     return std::max(1, static_cast<int>(std::lround(side * std::max(factor, kSmallestFactor))));

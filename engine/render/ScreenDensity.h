@@ -1,13 +1,19 @@
 #pragma once
 // ScreenDensity: the size a picture is uploaded at, and the filter that gets it there.
 //
-// A picture drawn smaller than its pixels (a 2x picture on a screen of 1.5 pixels
-// per design unit, a 1x picture in a small window) is resampled once, before upload,
-// to the screen's density: then drawing reads about one texel per screen pixel,
-// which is sharper than filtering the large picture on every frame and cheaper
-// for a GPU that fetches texels from memory. Only the upload changes: a texture
-// keeps its pixel size and scale, so sizes, frame rectangles and texture
-// coordinates are unaffected; the backend maps source rectangles onto the upload.
+// A picture of the design-size set drawn smaller than its pixels (in a window
+// narrower than 720) is resampled once, before upload, to the screen's density:
+// the GPU copy then holds about one texel per screen pixel, half the memory or
+// less, and an area filter replaces bilinear minification on every frame. Only the
+// upload changes: a texture keeps its pixel size and scale, so sizes, frame
+// rectangles and texture coordinates are unaffected; the backend maps source
+// rectangles onto the upload.
+//
+// The 2x set is uploaded as it is. It is chosen from 1.2 pixels per design unit,
+// so it is drawn at 0.6 of its size or more, and on Mesa's CPU rasteriser at
+// 1080 x 2340 resampled 2x copies made frames about 7 % slower than sampling the
+// 2x pictures directly (in the 530 x 942 window the resampled 1x copies cost no
+// frame time).
 
 #include "engine/render/RgbaPixels.h"
 
@@ -21,9 +27,9 @@ struct UploadSize {
 
 // The size to upload a picture of `width` × `height` pixels and `textureScale`
 // pixels per design unit at, on a view of `viewScaleX` × `viewScaleY` pixels per
-// design unit. An axis is reduced only where the picture would be drawn at no more
-// than 0.95 of its size, and never below half: atlas frames lie 2 pixels apart, so
-// a resampled texel never reaches into a neighbouring frame.
+// design unit. Only a picture of scale 1 or less is reduced, on an axis where it
+// would be drawn at no more than 0.95 of its size, and never below half: atlas
+// frames lie 2 pixels apart, so a resampled texel never reaches into a neighbouring frame.
 UploadSize uploadSizeForScreen(int width, int height, float textureScale, float viewScaleX, float viewScaleY);
 
 // `source` resampled to `width` × `height` (each no larger than the source's): every

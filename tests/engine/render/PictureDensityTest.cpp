@@ -153,11 +153,11 @@ TEST_F(PictureDensityTest, APictureOfTheDoubleSetKeepsTheDesignSizeOfItsTwin) {
     EXPECT_EQ(log_.count("has no 2x picture"), 0);
 }
 
-// An off-screen 1080 x 2340 screen showing the 720 x 1280 design, with linear
-// filtering as the window draws; the Director draws to it while it lives.
-class PhoneScreen {
+// An off-screen screen of `width` x `height` showing the 720 x 1280 design, with
+// linear filtering as the window draws; the Director draws to it while it lives.
+class Screen {
 public:
-    PhoneScreen() : view_("phone", Size(1080, 2340)) {
+    Screen(int width, int height) : view_("phone", Size(static_cast<float>(width), static_cast<float>(height))) {
         view_.setDesignResolutionSize(720, 1280, ResolutionPolicy::ExactFit);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // taken by textures when uploaded
         renderer_.reset(SdlRenderer::createOffscreen(&view_));
@@ -165,20 +165,23 @@ public:
         Director::getInstance()->setView(&view_);
         Director::getInstance()->setRenderer(renderer_.get());
     }
-    ~PhoneScreen() {
+    ~Screen() {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         Director::getInstance()->setRenderer(nullptr);
         Director::getInstance()->setView(previousView_);
     }
     View& view() { return view_; }
     SdlRenderer& renderer() { return *renderer_; }
+    int width() const { return static_cast<int>(view_.getFrameSize().width); }
     // Draws `node` alone on the running scene and returns the screen's pixels (RGBA32, rows top first).
     std::vector<std::uint32_t> draw(Node* node) {
         Director::getInstance()->getRunningScene()->addChild(node);
         Director::getInstance()->drawScene();
         node->removeFromParent();
-        std::vector<std::uint32_t> pixels(1080 * 2340);
-        SDL_RenderReadPixels(renderer_->getSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 1080 * 4);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_->getSdlRenderer(), &w, &h);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+        SDL_RenderReadPixels(renderer_->getSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
         return pixels;
     }
 
@@ -188,16 +191,18 @@ private:
     View* previousView_ = nullptr;
 };
 
-// What a picture looks like on the phone.
+// What a picture looks like on a 1080 x 2340 screen.
 struct OnScreen {
     int edgeWidth = -1;  // screen pixels of the middle row that are neither red nor blue
     UploadSize upload;   // the GPU copy the renderer drew from
 };
 
-// Draws the picture at its design size centred on the phone and measures its red-to-blue edge.
+// Draws the picture at four times its design size centred on the phone and
+// measures its red-to-blue edge.
 OnScreen drawnOnPhone(Sprite* sprite) {
-    PhoneScreen phone;
+    Screen phone(1080, 2340);
     sprite->setPosition(360, 640);
+    sprite->setScale(4);  // 160 design units: a wide edge region to look at
     const std::vector<std::uint32_t> pixels = phone.draw(sprite);
     OnScreen seen;
     seen.upload = phone.renderer().getUploadSize(sprite->getTexture());
@@ -219,73 +224,74 @@ TEST_F(PictureDensityTest, AtTenEightyByTwentyThreeFortyAPictureIsDrawnFromItsDo
     ASSERT_NE(fromTwo->getTexture(), nullptr);
     EXPECT_EQ(fromTwo->getTexture()->getPixelsWide(), 80) << "the 2x texture is the one bound";
     const OnScreen two = drawnOnPhone(fromTwo);
-    // Its GPU copy is the 2x picture resampled to the screen's 1.5 x 1.83 pixels per design unit.
-    EXPECT_EQ(two.upload, (UploadSize{60, 73}));
+    EXPECT_EQ(two.upload, (UploadSize{80, 80})) << "the 2x picture goes to the GPU as it is";
 
     usePictureScale(1);
     Sprite* fromOne = Sprite::createWithSpriteFrameName("Edge.png");
     ASSERT_EQ(fromOne->getTexture()->getPixelsWide(), 40);
     const OnScreen one = drawnOnPhone(fromOne);
-    EXPECT_EQ(one.upload, (UploadSize{40, 40})) << "a magnified picture is uploaded as it is";
 
-    // The 1x picture is magnified 1.5 times: linear filtering spreads its edge over
-    // about 2 screen pixels. The 2x copy shows one texel per screen pixel, so its edge
-    // is as hard as in the source.
+    // The screen shows 6 pixels per source pixel of the 1x picture and 3 of the 2x one
+    // (scale 4 at 1.5 screen pixels per design unit): linear filtering spreads the
+    // edge over about that many pixels, so the 2x edge is half as wide.
     RecordProperty("edge_width_2x_px", two.edgeWidth);
     RecordProperty("edge_width_1x_px", one.edgeWidth);
     EXPECT_GT(one.edgeWidth, 0);
     EXPECT_LE(two.edgeWidth * 2, one.edgeWidth + 1) << "2x edge " << two.edgeWidth << " px, 1x edge " << one.edgeWidth << " px";
 }
 
-TEST_F(PictureDensityTest, AFrameOfAResampledAtlasTakesNothingFromItsNeighbourAndItsSlicesLeaveNoGaps) {
-    usePictureScale(2);
+TEST_F(PictureDensityTest, InASmallWindowAFrameOfAResampledAtlasTakesNothingFromItsNeighbourAndItsSlicesLeaveNoGaps) {
+    // 530 x 942 shows 0.736 pixels per design unit: the 1x atlas goes to the GPU
+    // resampled, its frames' edges between texels.
+    usePictureScale(1);
+    Scale9Sprite* panel = Scale9Sprite::createWithSpriteFrameName("Red.png");
+    ASSERT_NE(panel, nullptr);
+    panel->setCapInsets(Rect(5, 5, 9, 9));  // 3.7 and 10.3 texels in: between texels
+    panel->setContentSize(Size(301, 203));
+    Sprite* sprite = Sprite::createWithSpriteFrameName("Red.png");
+    sprite->setScale(2);
     struct Case {
         const char* what;
         Node* node;
-        Size size;  // design units
+        Size size;   // design units
+        int margin;  // screen pixels along the edges left out: a frame's edge may lie inside a texel,
+                     // which the filter spreads over the texel's width on screen
     };
-    Scale9Sprite* panel = Scale9Sprite::createWithSpriteFrameName("Red.png");
-    ASSERT_NE(panel, nullptr);
-    panel->setCapInsets(Rect(5, 5, 9, 9));  // 7.5 and 21 texels in: between texels
-    panel->setContentSize(Size(301, 203));
-    Sprite* sprite = Sprite::createWithSpriteFrameName("Red.png");
-    sprite->setScale(7);
-    const Case cases[] = {{"sprite", sprite, Size(133, 133)}, {"nine-slice", panel, Size(301, 203)}};
-    PhoneScreen phone;
+    const Case cases[] = {{"sprite", sprite, Size(38, 38), 6}, {"nine-slice", panel, Size(301, 203), 2}};
+    Screen window(530, 942);
+    const float sx = 530 / 720.0f, sy = 942 / 1280.0f;
     for (const Case& c : cases) {
         c.node->setAnchorPoint(Vec2(0, 0));
         c.node->setPosition(100, 300);
-        const std::vector<std::uint32_t> pixels = phone.draw(c.node);
-        // The frame covers x 150 .. 150 + 1.5 w, y from 2340 - 1.83 (300 + h) down to 2340 - 1.83 * 300.
-        const int left = 150, right = 150 + static_cast<int>(1.5f * c.size.width);
-        const int top = static_cast<int>(2340 - 2340 / 1280.0f * (300 + c.size.height)) + 1;
-        const int bottom = static_cast<int>(2340 - 2340 / 1280.0f * 300);
+        const std::vector<std::uint32_t> pixels = window.draw(c.node);
+        const int left = static_cast<int>(sx * 100), right = static_cast<int>(sx * (100 + c.size.width)) + 1;
+        const int top = static_cast<int>(942 - sy * (300 + c.size.height)), bottom = static_cast<int>(942 - sy * 300) + 1;
         int green = 0, notRedInside = 0;
-        for (int y = 0; y < 2340; ++y) {
-            for (int x = 0; x < 1080; ++x) {
-                const std::uint32_t p = pixels[static_cast<std::size_t>(y) * 1080 + x];
+        for (int y = 0; y < 942; ++y) {
+            for (int x = 0; x < 530; ++x) {
+                const std::uint32_t p = pixels[static_cast<std::size_t>(y) * 530 + x];
                 if (((p >> 8) & 0xFF) > 0) ++green;
-                const bool inside = x >= left + 2 && x < right - 2 && y >= top + 2 && y < bottom - 2;
+                const bool inside = x >= left + c.margin && x < right - c.margin && y >= top + c.margin && y < bottom - c.margin;
                 if (inside && p != kRedPixel) ++notRedInside;
             }
         }
         EXPECT_EQ(green, 0) << c.what << ": pixels with green from the neighbouring frame";
         EXPECT_EQ(notRedInside, 0) << c.what << ": pixels inside the frame not drawn solid red";
     }
-    EXPECT_EQ(phone.renderer().getUploadSize(sprite->getTexture()), (UploadSize{63, 38}));
+    EXPECT_EQ(window.renderer().getUploadSize(sprite->getTexture()), (UploadSize{31, 15}));
 }
 
-TEST_F(PictureDensityTest, WhenTheScreenGrowsTheCopyIsMadeAgainAtTheNewDensity) {
-    usePictureScale(2);
+TEST_F(PictureDensityTest, WhenTheWindowGrowsTheCopyIsMadeAgainAtTheNewDensity) {
+    usePictureScale(1);
     Sprite* sprite = Sprite::createWithSpriteFrameName("Edge.png");
     sprite->setPosition(360, 640);
-    PhoneScreen phone;
-    phone.draw(sprite);
-    EXPECT_EQ(phone.renderer().getUploadSize(sprite->getTexture()), (UploadSize{60, 73}));
-    // At 1440 x 3200 (2 x 2.5 pixels per design unit) the 2x picture is drawn at its size or larger.
-    phone.view().setFrameSize(1440, 3200);
-    phone.draw(sprite);
-    EXPECT_EQ(phone.renderer().getUploadSize(sprite->getTexture()), (UploadSize{80, 80}));
+    Screen window(530, 942);
+    window.draw(sprite);
+    EXPECT_EQ(window.renderer().getUploadSize(sprite->getTexture()), (UploadSize{29, 29}));
+    // At the design size the picture is drawn at its size.
+    window.view().setFrameSize(720, 1280);
+    window.draw(sprite);
+    EXPECT_EQ(window.renderer().getUploadSize(sprite->getTexture()), (UploadSize{40, 40}));
 }
 
 TEST_F(PictureDensityTest, NamesAreRelativeToTheDeepestSearchPathAsWhenTheGeneratedFolderIsInstalledInsideTheAssets) {

@@ -47,7 +47,7 @@ std::ostream& operator<<(std::ostream& out, Pixel p) {
     return out << "(" << int{p.r} << "," << int{p.g} << "," << int{p.b} << "," << int{p.a} << ")";
 }
 
-TEST(UploadSizeForScreen, OnlyPicturesDrawnSmallerThanTheirPixelsShrinkAndNeverBelowHalf) {
+TEST(UploadSizeForScreen, OnlyDesignSizePicturesDrawnSmallerThanTheirPixelsShrinkAndNeverBelowHalf) {
     struct Case {
         const char* screen;
         int width, height;
@@ -55,16 +55,17 @@ TEST(UploadSizeForScreen, OnlyPicturesDrawnSmallerThanTheirPixelsShrinkAndNeverB
         UploadSize expected;
     } cases[] = {
         // 1080 x 2340: 1.5 x 1.828 pixels per design unit.
-        {"2x picture, 1080 x 2340", 80, 80, 2, 1.5f, 2340 / 1280.0f, {60, 73}},
-        {"2x atlas, 1080 x 2340", 2048, 4096, 2, 1.5f, 2340 / 1280.0f, {1536, 3744}},
+        {"2x picture, 1080 x 2340: as it is", 80, 80, 2, 1.5f, 2340 / 1280.0f, {80, 80}},
+        {"2x atlas, 1080 x 1800: as it is", 2048, 4096, 2, 1.5f, 1800 / 1280.0f, {2048, 4096}},
         {"1x picture magnified, 1080 x 2340", 40, 40, 1, 1.5f, 2340 / 1280.0f, {40, 40}},
-        {"2x picture, 1440 x 3200", 80, 80, 2, 2, 2.5f, {80, 80}},
-        {"2x picture, 1080 x 1800", 80, 80, 2, 1.5f, 1800 / 1280.0f, {60, 56}},
         {"1x picture, 720 x 1280", 40, 40, 1, 1, 1, {40, 40}},
         {"1x picture, window 530 x 942", 40, 40, 1, 530 / 720.0f, 942 / 1280.0f, {29, 29}},
+        {"1x atlas, window 530 x 942", 1024, 2048, 1, 530 / 720.0f, 942 / 1280.0f, {754, 1507}},
+        {"1x picture, window 530 x 1280: one axis", 40, 40, 1, 530 / 720.0f, 1, {29, 40}},
         {"1x picture drawn at 0.96: left alone", 100, 100, 1, 0.96f, 0.96f, {100, 100}},
         {"1x picture in a tiny window: half at least", 100, 100, 1, 0.2f, 0.3f, {50, 50}},
-        {"one pixel stays one pixel", 1, 1, 2, 1.5f, 1.5f, {1, 1}},
+        {"text at 0.74 of its pixels", 200, 50, 1, 0.74f, 0.74f, {148, 37}},
+        {"one pixel stays one pixel", 1, 1, 1, 0.6f, 0.6f, {1, 1}},
     };
     for (const Case& c : cases) {
         const UploadSize size = uploadSizeForScreen(c.width, c.height, c.textureScale, c.viewX, c.viewY);
