@@ -19,11 +19,14 @@
 //                         than 1.
 // BM_FrameSmallWindow     the same on a 530 x 942 window (the desktop's window on a
 //                         1280 x 1024 display), 1x pictures drawn at 0.74.
-// A frame ends with a read of one pixel, so the drawing is really finished.
+// A frame ends with a read of one pixel, so the drawing is really finished. The
+// first frame of a screen, which decodes and uploads its pictures, is left out of
+// the timing and reported as the counter first_frame_ms (wall clock).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -141,6 +144,12 @@ void runFrames(benchmark::State& state, View* view, SdlRenderer* renderer) {
     }
     setPawnsHopping();
     director->advance(1.0f);  // past the screen's entrance
+    // The first frame decodes and uploads every picture on the screen: measured on
+    // its own, so that the frames timed below are the ones a match repeats.
+    const auto firstStart = std::chrono::steady_clock::now();
+    director->drawScene();
+    finishFrame(renderer);
+    const std::chrono::duration<double, std::milli> firstFrame = std::chrono::steady_clock::now() - firstStart;
     for (auto _ : state) {
         director->step(1.0f / 60);
         director->drawScene();
@@ -150,6 +159,7 @@ void runFrames(benchmark::State& state, View* view, SdlRenderer* renderer) {
     state.counters["copies"] = renderer->getCopyCount();
     state.counters["geometries"] = renderer->getGeometryCount();
     state.counters["textures"] = renderer->getTextureCount();
+    state.counters["first_frame_ms"] = firstFrame.count();
     GameService::getInstance()->clear();
     Director::resetInstance();
     director->setRenderer(nullptr);

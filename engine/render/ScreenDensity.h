@@ -10,10 +10,11 @@
 // rectangles onto the upload.
 //
 // The 2x set is uploaded as it is. It is chosen from 1.2 pixels per design unit,
-// so it is drawn at 0.6 of its size or more, and on Mesa's CPU rasteriser at
-// 1080 x 2340 resampled 2x copies made frames about 7 % slower than sampling the
-// 2x pictures directly (in the 530 x 942 window the resampled 1x copies cost no
-// frame time).
+// so it is drawn at 0.6 of its size or more; on Mesa's CPU rasteriser at
+// 1080 x 2340 resampled 2x copies made frames no faster overall (one rasteriser
+// thread: 11 % over the 1x set against 6 % as they are; Mesa's default threads:
+// 10 % against 13 %) and the screen's first frame some 50 ms longer. In the
+// 530 x 942 window the resampled 1x copies cost no frame time.
 
 #include "engine/render/RgbaPixels.h"
 
