@@ -13,14 +13,20 @@
 //                         Mesa's llvmpipe. Skipped without a display.
 // BM_FramePhoneWindow/S   the same on a 1080 x 2340 window (the design stretched to
 //                         it) with the picture set of scale S: 1 (design-size
-//                         pictures, stretched) or 2 (the build's 2x set); 0 is the
-//                         1x set as loose files, no atlases. Goal: 2 no more than
-//                         10 % slower than 1.
-// A frame ends with a read of one pixel, so the drawing is really finished.
+//                         pictures, stretched) or 2 (the build's 2x set, uploaded
+//                         resampled to the screen's density); 0 is the 1x set as
+//                         loose files, no atlases. Goal: 2 no more than 10 % slower
+//                         than 1.
+// BM_FrameSmallWindow     the same on a 530 x 942 window (the desktop's window on a
+//                         1280 x 1024 display), 1x pictures drawn at 0.74.
+// A frame ends with a read of one pixel, so the drawing is really finished. The
+// first frame of a screen, which decodes and uploads its pictures, is left out of
+// the timing and reported as the counter first_frame_ms (wall clock).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -138,6 +144,12 @@ void runFrames(benchmark::State& state, View* view, SdlRenderer* renderer) {
     }
     setPawnsHopping();
     director->advance(1.0f);  // past the screen's entrance
+    // The first frame decodes and uploads every picture on the screen: measured on
+    // its own, so that the frames timed below are the ones a match repeats.
+    const auto firstStart = std::chrono::steady_clock::now();
+    director->drawScene();
+    finishFrame(renderer);
+    const std::chrono::duration<double, std::milli> firstFrame = std::chrono::steady_clock::now() - firstStart;
     for (auto _ : state) {
         director->step(1.0f / 60);
         director->drawScene();
@@ -147,6 +159,7 @@ void runFrames(benchmark::State& state, View* view, SdlRenderer* renderer) {
     state.counters["copies"] = renderer->getCopyCount();
     state.counters["geometries"] = renderer->getGeometryCount();
     state.counters["textures"] = renderer->getTextureCount();
+    state.counters["first_frame_ms"] = firstFrame.count();
     GameService::getInstance()->clear();
     Director::resetInstance();
     director->setRenderer(nullptr);
@@ -166,20 +179,27 @@ void BM_FrameOffscreen(benchmark::State& state) {
     runFrames(state, &view, renderer.get());
 }
 
-void BM_FrameWindow(benchmark::State& state) {
+// The frame loop in a window of `width` x `height` with the picture set `set`: 0 is
+// the 1x pictures as loose files, without the build's atlases (as before they
+// existed); 1 and 2 are the build's sets. `filter` is SDL's scale quality for the
+// textures ("linear" as the desktop window draws).
+void runWindowFrames(benchmark::State& state, int width, int height, int set, const char* filter) {
     quiet();
-    FileUtils::getInstance()->setAssetRoot(BRACKENFOLD_ASSET_DIR);
+    FileUtils* files = FileUtils::getInstance();
+    files->setAssetRoot(BRACKENFOLD_ASSET_DIR);
+    files->setSearchPaths({});
+    if (set != 0) files->addSearchPath(BRACKENFOLD_GENERATED_ASSET_DIR);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no display: run under Xvfb");
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("game_screen", 0, 0, static_cast<int>(kDesignWidth),
-                                          static_cast<int>(kDesignHeight), SDL_WINDOW_SHOWN);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, filter);
+    SDL_Window* window = SDL_CreateWindow("game_screen", 0, 0, width, height, SDL_WINDOW_SHOWN);
     if (!window) {
         state.SkipWithError("no window: run under Xvfb");
         return;
     }
-    View view("bench", Size(kDesignWidth, kDesignHeight));
+    View view("bench", Size(static_cast<float>(width), static_cast<float>(height)));
     view.setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
     std::unique_ptr<SdlRenderer> renderer(SdlRenderer::createForWindow(window, &view));
     if (!renderer) {
@@ -188,39 +208,7 @@ void BM_FrameWindow(benchmark::State& state) {
         return;
     }
     SDL_RenderSetVSync(renderer->getSdlRenderer(), 0);  // measure drawing, not the display's refresh
-    runFrames(state, &view, renderer.get());
-    renderer.reset();
-    SDL_DestroyWindow(window);
-}
-
-void BM_FramePhoneWindow(benchmark::State& state) {
-    quiet();
-    FileUtils* files = FileUtils::getInstance();
-    files->setAssetRoot(BRACKENFOLD_ASSET_DIR);
-    files->addSearchPath(BRACKENFOLD_GENERATED_ASSET_DIR);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no display: run under Xvfb");
-        return;
-    }
-    constexpr int kPhoneW = 1080, kPhoneH = 2340;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the desktop window draws
-    SDL_Window* window = SDL_CreateWindow("game_screen", 0, 0, kPhoneW, kPhoneH, SDL_WINDOW_SHOWN);
-    if (!window) {
-        state.SkipWithError("no window: run under Xvfb");
-        return;
-    }
-    View view("bench", Size(kPhoneW, kPhoneH));
-    view.setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
-    std::unique_ptr<SdlRenderer> renderer(SdlRenderer::createForWindow(window, &view));
-    if (!renderer) {
-        state.SkipWithError("no window renderer");
-        SDL_DestroyWindow(window);
-        return;
-    }
-    SDL_RenderSetVSync(renderer->getSdlRenderer(), 0);
-    // 0: the 1x pictures as loose files, without the build's atlases (as before they existed).
-    if (state.range(0) == 0) files->setSearchPaths({});
-    TextureCache::getInstance()->setPictureScale(state.range(0) == 2 ? 2.0f : 1.0f);
+    TextureCache::getInstance()->setPictureScale(set == 2 ? 2.0f : 1.0f);
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
     runFrames(state, &view, renderer.get());
@@ -229,7 +217,16 @@ void BM_FramePhoneWindow(benchmark::State& state) {
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
     TextureCache::getInstance()->setPictureScale(1);
+    files->setSearchPaths({});
     SDL_DestroyWindow(window);
+}
+
+void BM_FrameWindow(benchmark::State& state) { runWindowFrames(state, 720, 1280, 0, "nearest"); }
+
+void BM_FrameSmallWindow(benchmark::State& state) { runWindowFrames(state, 530, 942, 1, "linear"); }
+
+void BM_FramePhoneWindow(benchmark::State& state) {
+    runWindowFrames(state, 1080, 2340, static_cast<int>(state.range(0)), "linear");
 }
 
 }  // namespace
@@ -238,6 +235,7 @@ BENCHMARK(BM_BuildLudoScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FrameWindow)->Unit(benchmark::kMillisecond)->MinTime(2);
 // Process CPU time counts Mesa's drawing threads too: the work of a frame, even on a busy machine.
+BENCHMARK(BM_FrameSmallWindow)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime();
 BENCHMARK(BM_FramePhoneWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

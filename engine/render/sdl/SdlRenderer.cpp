@@ -125,12 +125,22 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Affi
                               const Rect& destination, const Color4B& color, bool flipX, bool flipY, bool gray,
                               BlendMode blend) {
     if (!texture || color.a == 0) return;
-    SDL_Texture* sdlTexture = texture->impl().textureFor(renderer_, generation_, frame_, gray);
+    const UploadSize upload = uploadSizeFor(texture);
+    SDL_Texture* sdlTexture = texture->impl().textureFor(renderer_, generation_, frame_, upload, gray);
     if (!sdlTexture) return;
     noteTexture(sdlTexture);
     SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
 
-    if (nodeToWorld.isAxisAligned()) {
+    SDL_Rect src{static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                 static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+    bool wholeTexels = true;
+    if (upload.width != texture->getPixelsWide() || upload.height != texture->getPixelsHigh()) {
+        wholeTexels = sourceInUpload(source, texture, upload, src);
+    }
+    // A resampled upload puts most source rectangles between its texels. The window's
+    // renderer takes them exactly, as texture coordinates of geometry; the software
+    // renderer copies the nearest whole texels (its geometry is slow).
+    if (nodeToWorld.isAxisAligned() && (wholeTexels || target_)) {
         // Fast path: one copy. Negative scales become flips.
         const Vec2 p0 = view_->worldToPixel(nodeToWorld.apply(destination.origin));
         const Vec2 p1 = view_->worldToPixel(
@@ -139,8 +149,6 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Affi
         if (dst.w <= 0 || dst.h <= 0) return;
         bool mirrorX = flipX != (p1.x < p0.x);
         bool mirrorY = flipY != (p1.y > p0.y);  // pixel y grows downwards
-        const SDL_Rect src{static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
-                           static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
         SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(sdlTexture, color.a);
         const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
@@ -166,6 +174,35 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Affi
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     renderGeometry(sdlTexture, vertices, 4, indices, 6);
     ++geometries_;
+}
+
+UploadSize SdlRenderer::uploadSizeFor(const Texture2D* texture) const {
+    return uploadSizeForScreen(texture->getPixelsWide(), texture->getPixelsHigh(), texture->getScale(),
+                               view_->getScaleX(), view_->getScaleY());
+}
+
+UploadSize SdlRenderer::getUploadSize(const Texture2D* texture) const {
+    for (const Texture2D::Impl::Upload& upload : texture->impl().uploads) {
+        if (upload.generation == generation_ && (upload.texture || upload.grayTexture)) return upload.size;
+    }
+    return UploadSize{};
+}
+
+bool SdlRenderer::sourceInUpload(const Rect& source, const Texture2D* texture, const UploadSize& upload,
+                                 SDL_Rect& texels) {
+    const double fx = static_cast<double>(upload.width) / texture->getPixelsWide();
+    const double fy = static_cast<double>(upload.height) / texture->getPixelsHigh();
+    const double edges[4] = {source.getMinX() * fx, source.getMinY() * fy, source.getMaxX() * fx,
+                             source.getMaxY() * fy};
+    long rounded[4];
+    bool whole = true;
+    for (int i = 0; i < 4; ++i) {
+        rounded[i] = std::lround(edges[i]);
+        whole = whole && std::fabs(edges[i] - static_cast<double>(rounded[i])) < 1e-3;
+    }
+    texels = SDL_Rect{static_cast<int>(rounded[0]), static_cast<int>(rounded[1]), static_cast<int>(rounded[2] - rounded[0]),
+                      static_cast<int>(rounded[3] - rounded[1])};
+    return whole;
 }
 
 void SdlRenderer::renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
@@ -217,7 +254,8 @@ void SdlRenderer::renderSoftwareTriangle(SDL_Texture* texture, const SDL_Vertex&
 void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                                 bool gray, BlendMode blend) {
     if (vertices.empty()) return;
-    SDL_Texture* sdlTexture = texture ? texture->impl().textureFor(renderer_, generation_, frame_, gray) : nullptr;
+    SDL_Texture* sdlTexture =
+        texture ? texture->impl().textureFor(renderer_, generation_, frame_, uploadSizeFor(texture), gray) : nullptr;
     if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
     if (sdlTexture) noteTexture(sdlTexture);
     std::vector<SDL_Vertex> sdlVertices;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenDensity.h"
 
 namespace frond {
 
@@ -41,12 +42,20 @@ public:
     // Quads drawn through the fast copy path and through geometry since the frame began.
     int getCopyCount() const { return copies_; }
     int getGeometryCount() const { return geometries_; }
+    // The size of `texture`'s GPU copy on this renderer (0 x 0 before it is first drawn).
+    UploadSize getUploadSize(const Texture2D* texture) const;
     // Distinct textures drawn from since the frame began (atlases keep it small).
     int getTextureCount() const { return static_cast<int>(texturesUsed_.size()); }
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, View* view);
     SDL_FPoint toPixels(const Vec2& world) const;
+    // The size `texture` is uploaded at for this view's density.
+    UploadSize uploadSizeFor(const Texture2D* texture) const;
+    // `source` (the picture's pixels) in texels of an upload of `upload`'s size,
+    // rounded to whole texels; false when rounding moved an edge.
+    static bool sourceInUpload(const Rect& source, const Texture2D* texture, const UploadSize& upload,
+                               SDL_Rect& texels);
     void applyClip();
     // SDL_RenderGeometry, working around the software renderer's rectangle shortcut.
     // One triangle on the software renderer, cut into quarters while it is too big

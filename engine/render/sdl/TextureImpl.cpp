@@ -48,18 +48,28 @@ void Texture2D::Impl::dropDeadUploads() {
 }
 
 SDL_Texture* Texture2D::Impl::textureFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame,
-                                         bool gray) {
+                                         UploadSize size, bool gray) {
     auto upload = std::find_if(uploads.begin(), uploads.end(), [generation](const Upload& u) { return u.generation == generation; });
     if (upload == uploads.end()) {
         dropDeadUploads();
-        uploads.push_back(Upload{generation, nullptr, nullptr});
+        uploads.push_back(Upload{generation, nullptr, nullptr, 0, size});
         upload = uploads.end() - 1;
+    }
+    if (!(upload->size == size)) {
+        if (upload->texture) SDL_DestroyTexture(upload->texture);
+        if (upload->grayTexture) SDL_DestroyTexture(upload->grayTexture);
+        *upload = Upload{generation, nullptr, nullptr, 0, size};
     }
     upload->lastFrame = frame;
     SDL_Texture*& slot = gray ? upload->grayTexture : upload->texture;
     if (!slot) {
         const RgbaPixels* source = gray ? grayPixels() : pixels();
         if (!source) return nullptr;
+        RgbaPixels resampled;
+        if (size.width < source->width || size.height < source->height) {
+            resampled = resampleByArea(*source, size.width, size.height);
+            source = &resampled;
+        }
         // SDL only reads the pixels through this surface while it makes the texture.
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source->bytes.data()),
                                                                   source->width, source->height, 32, source->width * 4,

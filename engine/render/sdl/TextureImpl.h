@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/RgbaPixels.h"
+#include "engine/render/ScreenDensity.h"
 #include "engine/render/Texture2D.h"
 
 struct SDL_Renderer;
@@ -21,6 +22,7 @@ struct Texture2D::Impl {
         SDL_Texture* texture = nullptr;
         SDL_Texture* grayTexture = nullptr;
         std::uint64_t lastFrame = 0;  // the renderer's frame that last drew it
+        UploadSize size;              // of both GPU copies: the picture's, or smaller for the screen's density
     };
 
     // A PNG or JPEG keeps its file's bytes and is decoded only when its pixels are
@@ -43,8 +45,11 @@ struct Texture2D::Impl {
     const RgbaPixels* grayPixels();
     // Frees the decoded pixels of a picture that can decode them again.
     void dropReloadablePixels();
-    // The upload for the live renderer `renderer` of generation `generation`, drawn in its frame `frame`.
-    SDL_Texture* textureFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame, bool gray);
+    // The upload for the live renderer `renderer` of generation `generation`, drawn in
+    // its frame `frame`, at `size` (resampled when smaller than the picture; an upload
+    // of another size, made before the view changed, is made again).
+    SDL_Texture* textureFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame, UploadSize size,
+                            bool gray);
     // Forgets uploads of renderers that are gone (SDL freed them with their renderer).
     void dropDeadUploads();
 };
