@@ -64,6 +64,8 @@ public:
     }
     // Bit k set: position k of `seat`'s path is the seat's own fly square.
     std::uint64_t ownFlyPositions(int seat) const { return ownFly_[static_cast<std::size_t>(seat - 1)]; }
+    // Bit k set: position k (1..55) of `seat`'s path is a protected square.
+    std::uint64_t protectedPositions(int seat) const { return protected_[static_cast<std::size_t>(seat - 1)]; }
     // The square every fly of `seat` crosses: the third square of the opposite seat's home column.
     int flyMiddleTag(int seat) const { return squareTag(oppositeSeat(seat), kLudoPathLength - 4); }
     // The six tags of `seat`'s home column, the last one home.
@@ -88,6 +90,7 @@ private:
     std::array<std::array<int, kLudoPathLength>, kSeatCount> paths_{};
     std::array<std::array<PositionFacts, kPositionSlots>, kSeatCount> byPosition_{};
     std::array<std::uint64_t, kSeatCount> ownFly_{};
+    std::array<std::uint64_t, kSeatCount> protected_{};
 };
 
 class SnakeBoard {
