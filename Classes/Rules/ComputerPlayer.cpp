@@ -7,12 +7,13 @@ int ScoreTableStrategy::score(const Match& match, int pawn) {
     const int p = match.state().lastValue;
     const int c = match.position(seat, pawn);
     const int r = match.pathLength() - c;
-    if (match.wouldCapture(seat, pawn, p)) return 10000 + c;
-    if (p == 6 && c == 0) return 9000 + c;
-    if (r == p) return 8000 + c;
-    if (r > 5 && r - p <= 5) return 7000 + r;
-    if (r > 5) return 6000 + c;
-    return 5000 + c;
+    // Every rule's score is worked out and the first rule that holds wins: which one holds
+    // changes from pawn to pawn, so a chain of early returns would mispredict.
+    int score = r > 5 ? 6000 + c : 5000 + c;
+    score = r > 5 && r - p <= 5 ? 7000 + r : score;
+    score = r == p ? 8000 + c : score;
+    score = p == 6 && c == 0 ? 9000 + c : score;
+    return match.wouldCapture(seat, pawn, p) ? 10000 + c : score;
 }
 
 int ScoreTableStrategy::choosePawn(const Match& match, const MoveOffer& offer) const {

@@ -142,6 +142,8 @@ private:
     void moveLudo(int seat, int pawn);
     void moveSnake(int seat, int pawn);
     void endMove(int seat, int pawn, bool throwAgain, bool afterCapture);
+    // Hands the turn on to the next seat still playing, counting the seats looked at in `pass`.
+    void handTurnOn(MatchEvent& pass);
     void rebuildOccupancy();
 
     const LudoBoard* ludo_;

@@ -67,6 +67,18 @@ public:
         return event;
     }
     void push_back(const MatchEvent& event) { emplace_back() = event; }
+    // One Hop event for each position from + 1 .. to of `seat`'s `pawn`.
+    void appendHops(int seat, int pawn, int from, int to) {
+        MatchEvent hop;
+        hop.kind = EventKind::Hop;
+        hop.seat = static_cast<std::int16_t>(seat);
+        hop.pawn = static_cast<std::int16_t>(pawn);
+        for (int p = from + 1; p <= to; ++p) {
+            MatchEvent& event = events_[size_ < kCapacity ? size_++ : kCapacity - 1];
+            event = hop;
+            event.position = static_cast<std::int16_t>(p);
+        }
+    }
 
 private:
     std::array<MatchEvent, kCapacity> events_{};

@@ -4,8 +4,18 @@
 #include "Rules/Match.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace rules {
+
+namespace {
+// Appends the pawns of the set `pawns` (bit i for pawn i) in their order.
+void addPawns(MoveOffer& offer, unsigned pawns, bool rescale) {
+    int count = offer.count;
+    for (; pawns != 0; pawns &= pawns - 1) offer.pawns[static_cast<std::size_t>(count++)] = {std::countr_zero(pawns), rescale};
+    offer.count = count;
+}
+}  // namespace
 
 MoveOffer Match::legalMoves(int s, int value) const {
     MoveOffer out;
@@ -25,30 +35,36 @@ void Match::computeOffer(int s, int value, MoveOffer& out) const {
         if (data.pawnCount > 0 && c + value <= kSnakePathLength && (c > 0 || value == 1)) out.forcedPawn = 0;
         return;
     }
-    const int length = kLudoPathLength;
-    // First look: pawns on the ring (more than six from home), and with a 6 the pawns in base.
+    // The seat's pawns as sets, bit i for pawn i: the first look takes the pawns on the ring (more
+    // than six from home) and, with a 6, those in base; the second the pawns near home that the
+    // value does not take past it. Sets rather than a test per pawn: where the pawns stand changes
+    // from throw to throw, so such tests mispredict.
+    unsigned ring = 0;
+    unsigned base = 0;
+    unsigned exact = 0;  // near home by exactly the value
+    unsigned room = 0;   // near home with more than the value left
     for (int i = 0; i < data.pawnCount; ++i) {
         const int c = data.positions[static_cast<std::size_t>(i)];
-        const bool active = c > 0 && c < length;
-        if ((active && length - c > 6) || (value == 6 && c == 0)) {
-            out.pawns[static_cast<std::size_t>(out.count++)] = {i, true};
-        }
+        const int r = kLudoPathLength - c;  // 1..6 near home
+        const unsigned near = static_cast<unsigned>(r - 1) < 6u;
+        ring |= static_cast<unsigned>(static_cast<unsigned>(c - 1) < kLudoPathLength - 7u) << i;
+        base |= static_cast<unsigned>(c == 0) << i;
+        exact |= (near & static_cast<unsigned>(r == value)) << i;
+        room |= (near & static_cast<unsigned>(r > value)) << i;
     }
-    const int firstLook = out.count;
-    // Second look: pawns near home, which may not overshoot it.
-    for (int i = 0; i < data.pawnCount; ++i) {
-        const int c = data.positions[static_cast<std::size_t>(i)];
-        if (c <= 0 || c >= length) continue;
-        const int r = length - c;
-        if (r > 6) continue;
-        if (firstLook == 0 && r == value) {
-            out.forcedPawn = i;
-            return;
-        }
-        if (r >= value) out.pawns[static_cast<std::size_t>(out.count++)] = {i, false};
+    const unsigned firstLook = ring | (value == 6 ? base : 0u);
+    if (firstLook == 0 && exact != 0) {
+        // Nothing in the first look: the first pawn that reaches home exactly moves by itself,
+        // after the pawns before it with room to spare were offered.
+        const int forced = std::countr_zero(exact);
+        addPawns(out, room & ((1u << forced) - 1), false);
+        out.forcedPawn = forced;
+        return;
     }
+    addPawns(out, firstLook, true);
+    addPawns(out, exact | room, false);
     // One movable pawn moves by itself, unless a 6 could also bring a pawn out of base.
-    if (out.count == 1 && (value != 6 || !hasPawnInBase(s))) out.forcedPawn = out.pawns[0].pawn;
+    if (out.count == 1 && (value != 6 || base == 0)) out.forcedPawn = out.pawns[0].pawn;
 }
 
 const MoveOffer& Match::offerMoves() {
@@ -71,20 +87,18 @@ const MoveOffer& Match::offerMoves() {
 bool Match::wouldCapture(int s, int pawn, int value) const {
     if (state_.game != EM_GAME_TYPE_LUDO || !ownsPawn(s, pawn)) return false;
     const int c = position(s, pawn);
-    if (c <= 0) return false;
-    auto capturable = [this, s](int tag) {
-        const PawnRef lone = capturableAt(tag);
-        return lone.seat != 0 && lone.seat != s;
-    };
-    const int landing = ludo_->squareTag(s, c + value - 1);
-    if (!landing) return false;
-    if (capturable(landing)) return true;
-    if (ludo_->flySeat(landing) == s) {
-        // Only the opposite seat's pawns can stand on the middle square.
-        if (capturableAt(ludo_->flyMiddleTag(s)).seat != 0) return true;
-        if (capturable(ludo_->squareTag(s, c + value + kFlyLength - 1))) return true;
-    }
-    return false;
+    const int target = c + value;
+    if (c <= 0 || target < 1 || target > kLudoPathLength) return false;
+    // The landing square's facts and its lone pawn are read whatever they hold: whether a
+    // capture is on changes from pawn to pawn, so early exits would mispredict.
+    const LudoBoard::PositionFacts& landing = ludo_->factsAt(s, target);
+    const PawnRef lone = occupancy_.lone(landing.tag);
+    const bool beatsOnLanding = !landing.isProtected & (lone.seat != 0) & (lone.seat != s);
+    if (beatsOnLanding || !landing.isOwnFly) return beatsOnLanding;
+    // Only the opposite seat's pawns can stand on the middle square.
+    if (capturableAt(ludo_->flyMiddleTag(s)).seat != 0) return true;
+    const PawnRef flyEnd = capturableAt(ludo_->squareTag(s, target + kFlyLength - 1));
+    return flyEnd.seat != 0 && flyEnd.seat != s;
 }
 
 // ---- Applying a move ----------------------------------------------------------------------
@@ -92,11 +106,16 @@ bool Match::wouldCapture(int s, int pawn, int value) const {
 MatchEvent Match::passTurn() {
     MatchEvent pass;
     pass.kind = EventKind::Pass;
+    handTurnOn(pass);
+    return pass;
+}
+
+void Match::handTurnOn(MatchEvent& pass) {
     offer_.count = 0;
     offer_.forcedPawn = -1;
     if (isDecided()) {
         state_.awaiting = Awaiting::Nothing;
-        return pass;
+        return;
     }
     int s = state_.current;
     for (int tries = 0; tries < kSeatCount; ++tries) {
@@ -107,10 +126,9 @@ MatchEvent Match::passTurn() {
         state_.current = s;
         state_.awaiting = Awaiting::Throw;
         pass.seat = static_cast<std::int16_t>(s);
-        return pass;
+        return;
     }
     state_.awaiting = Awaiting::Nothing;  // no seat left to play
-    return pass;
 }
 
 void Match::reachHome(int s) {
@@ -140,12 +158,17 @@ bool Match::capture(int tag, int s, bool grantsThrow, CaptureSite site) {
 const MoveEvents& Match::move(int pawn) {
     events_.clear();
     const int s = state_.current;
-    const bool offered = state_.awaiting == Awaiting::Choice &&
-                         std::any_of(offer_.pawns.begin(), offer_.pawns.begin() + offer_.count,
-                                     [pawn](const MoveOffer::Offered& o) { return o.pawn == pawn; });
-    const bool forced = state_.awaiting == Awaiting::Move && offer_.forcedPawn == pawn;
-    if ((!offered && !forced) || !ownsPawn(s, pawn)) return events_;
-    computeOffer(0, 0, offer_);
+    bool awaited = false;
+    if (state_.awaiting == Awaiting::Move) {
+        awaited = offer_.forcedPawn == pawn;
+    } else if (state_.awaiting == Awaiting::Choice) {
+        awaited = std::any_of(offer_.pawns.begin(), offer_.pawns.begin() + offer_.count,
+                              [pawn](const MoveOffer::Offered& o) { return o.pawn == pawn; });
+    }
+    if (!awaited || !ownsPawn(s, pawn)) return events_;
+    offer_.count = 0;
+    offer_.forcedPawn = -1;
+    offer_.passed = false;
     if (state_.game == EM_GAME_TYPE_SNAKE) {
         moveSnake(s, pawn);
     } else {
@@ -170,16 +193,16 @@ void Match::moveLudo(int s, int pawn) {
     const int value = state_.lastValue;
     const int from = p;
     const int target = from == 0 ? 1 : from + value;  // leaving base is one hop onto the start square
-    if (from > 0) leave(s, from, pawn);
+    if (from > 0) occupancy_.remove(ludo_->tagAt(s, from), s, pawn);
     pushEvent(EventKind::Start, s, pawn, target).from = static_cast<std::int16_t>(from);
     if (target == kLudoPathLength) {
         reachHome(s);
         pushEvent(EventKind::Home, s, pawn, target).seatFinished = seat(s).finished;
     }
-    for (int i = from + 1; i <= target; ++i) pushEvent(EventKind::Hop, s, pawn, i);
+    events_.appendHops(s, pawn, from, target);
     p = target;
 
-    if (capture(squareTag(s, target), s, true, CaptureSite::Landing)) {
+    if (capture(ludo_->tagAt(s, target), s, true, CaptureSite::Landing)) {
         endMove(s, pawn, true, true);
         return;
     }
@@ -211,7 +234,7 @@ void Match::moveSnake(int s, int pawn) {
         reachHome(s);
         pushEvent(EventKind::Home, s, pawn, target).seatFinished = seat(s).finished;
     }
-    for (int i = from + 1; i <= target; ++i) pushEvent(EventKind::Hop, s, pawn, i);
+    events_.appendHops(s, pawn, from, target);
     p = target;
     // A climb or slide is never followed by another one.
     const int jump = snake_->jumpTarget(target);
@@ -224,8 +247,9 @@ void Match::moveSnake(int s, int pawn) {
 
 void Match::endMove(int s, int pawn, bool throwAgain, bool afterCapture) {
     const int p = position(s, pawn);
-    rest(s, p, pawn);
-    pushEvent(EventKind::Rest, s, pawn, p).square = static_cast<std::int16_t>(squareTag(s, p));
+    const int tag = squareTag(s, p);
+    if (tag > 0) occupancy_.add(tag, s, pawn);
+    pushEvent(EventKind::Rest, s, pawn, p).square = static_cast<std::int16_t>(tag);
     if (seat(s).finished) {
         MatchEvent& finish = pushEvent(EventKind::Finish, s, pawn, p);
         finish.place = static_cast<std::int16_t>(
@@ -239,8 +263,12 @@ void Match::endMove(int s, int pawn, bool throwAgain, bool afterCapture) {
         state_.awaiting = Awaiting::Throw;
         return;
     }
-    const MatchEvent pass = passTurn();
-    if (pass.steps > 0) events_.push_back(pass);
+    if (isDecided()) {
+        passTurn();  // nobody throws any more: no Pass event
+        return;
+    }
+    // Written in place: copying a freshly written small-field event stalls on the copy.
+    handTurnOn(pushEvent(EventKind::Pass, 0, -1, 0));
 }
 
 
