@@ -42,8 +42,9 @@ bool Match::restore(const MatchState& state) {
     }
     state_ = state;
     offer_ = MoveOffer{};
+    offeredPawns_ = 0;
     if (state_.awaiting == Awaiting::Choice || state_.awaiting == Awaiting::Move) {
-        computeOffer(state_.current, state_.lastValue, offer_);
+        offeredPawns_ = computeOffer(state_.current, state_.lastValue, offer_);
     }
     rebuildOccupancy();
     return true;
@@ -88,7 +89,7 @@ void Match::giveTurn(int s) {
     if (s < 1 || s > kSeatCount) return;
     state_.current = s;
     state_.awaiting = Awaiting::Throw;
-    computeOffer(0, 0, offer_);
+    offeredPawns_ = computeOffer(0, 0, offer_);
 }
 
 // ---- Reads ------------------------------------------------------------------------------

@@ -137,8 +137,8 @@ private:
     };
     FilterMasks filterMasks(std::uint64_t track) const;
     void filterValues(FilteredValues& out) const;
-    // Fills `out` in place (seat 0: an empty offer).
-    void computeOffer(int seat, int value, MoveOffer& out) const;
+    // Fills `out` in place (seat 0: an empty offer) and returns the offered pawns, bit i for pawn i.
+    unsigned computeOffer(int seat, int value, MoveOffer& out) const;
     void moveLudo(int seat, int pawn);
     void moveSnake(int seat, int pawn);
     void endMove(int seat, int pawn, bool throwAgain, bool afterCapture);
@@ -150,6 +150,7 @@ private:
     const SnakeBoard* snake_;
     MatchState state_;
     MoveOffer offer_;
+    unsigned offeredPawns_ = 0;  // bit i: pawn i is one of offer_.pawns (the move's check, without a search)
     MoveEvents events_;
     MatchListener* listener_ = nullptr;
     // The pawns at rest on each square (the capture and filter rules read it).

@@ -4,16 +4,39 @@
 #include "Rules/Match.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace rules {
 
 namespace {
-// Appends the pawns of the set `pawns` (bit i for pawn i) in their order.
-void addPawns(MoveOffer& offer, unsigned pawns, bool rescale) {
-    int count = offer.count;
-    for (; pawns != 0; pawns &= pawns - 1) offer.pawns[static_cast<std::size_t>(count++)] = {std::countr_zero(pawns), rescale};
-    offer.count = count;
+// The offered pawns for each pair of sets of pawns (bit i for pawn i) looked at first and
+// second, index first + 16 · second: the first set's pawns in order, offered in the first
+// look, then the second's. A loop over the sets would end after a number of pawns that
+// changes from throw to throw, and mispredict its end.
+struct OfferedList {
+    std::array<MoveOffer::Offered, 4> pawns{};
+    int count = 0;
+};
+
+constexpr std::array<OfferedList, 256> kOfferedLists = [] {
+    std::array<OfferedList, 256> lists{};
+    for (unsigned index = 0; index < 256; ++index) {
+        OfferedList& list = lists[index];
+        for (unsigned look = 0; look < 2; ++look) {
+            const unsigned pawns = (index >> (4 * look)) & 0xFu;
+            for (int i = 0; i < 4 && list.count < 4; ++i) {
+                if (pawns & (1u << i)) list.pawns[static_cast<std::size_t>(list.count++)] = {i, look == 0};
+            }
+        }
+    }
+    return lists;
+}();
+
+void setOffered(MoveOffer& offer, unsigned firstLook, unsigned secondLook) {
+    const OfferedList& list = kOfferedLists[firstLook | secondLook << 4];
+    offer.pawns = list.pawns;
+    offer.count = list.count;
 }
 }  // namespace
 
@@ -23,17 +46,17 @@ MoveOffer Match::legalMoves(int s, int value) const {
     return out;
 }
 
-void Match::computeOffer(int s, int value, MoveOffer& out) const {
+unsigned Match::computeOffer(int s, int value, MoveOffer& out) const {
     out.count = 0;
     out.forcedPawn = -1;
     out.passed = false;
-    if (s < 1 || s > kSeatCount) return;
+    if (s < 1 || s > kSeatCount) return 0;
     const SeatState& data = seat(s);
-    if (!data.inPlay) return;
+    if (!data.inPlay) return 0;
     if (state_.game == EM_GAME_TYPE_SNAKE) {
         const int c = data.positions[0];
         if (data.pawnCount > 0 && c + value <= kSnakePathLength && (c > 0 || value == 1)) out.forcedPawn = 0;
-        return;
+        return 0;
     }
     // The seat's pawns as sets, bit i for pawn i: the first look takes the pawns on the ring (more
     // than six from home) and, with a 6, those in base; the second the pawns near home that the
@@ -57,22 +80,23 @@ void Match::computeOffer(int s, int value, MoveOffer& out) const {
         // Nothing in the first look: the first pawn that reaches home exactly moves by itself,
         // after the pawns before it with room to spare were offered.
         const int forced = std::countr_zero(exact);
-        addPawns(out, room & ((1u << forced) - 1), false);
+        const unsigned before = room & ((1u << forced) - 1);
+        setOffered(out, 0, before);
         out.forcedPawn = forced;
-        return;
+        return before;
     }
-    addPawns(out, firstLook, true);
-    addPawns(out, exact | room, false);
+    setOffered(out, firstLook, exact | room);
     // One movable pawn moves by itself, unless a 6 could also bring a pawn out of base.
     if (out.count == 1 && (value != 6 || base == 0)) out.forcedPawn = out.pawns[0].pawn;
+    return firstLook | exact | room;
 }
 
 const MoveOffer& Match::offerMoves() {
     if (state_.awaiting != Awaiting::Roll) {
-        computeOffer(0, 0, offer_);
+        offeredPawns_ = computeOffer(0, 0, offer_);
         return offer_;
     }
-    computeOffer(state_.current, state_.lastValue, offer_);
+    offeredPawns_ = computeOffer(state_.current, state_.lastValue, offer_);
     if (offer_.forcedPawn >= 0) {
         state_.awaiting = Awaiting::Move;
     } else if (offer_.count > 0) {
@@ -113,6 +137,7 @@ MatchEvent Match::passTurn() {
 void Match::handTurnOn(MatchEvent& pass) {
     offer_.count = 0;
     offer_.forcedPawn = -1;
+    offeredPawns_ = 0;
     if (isDecided()) {
         state_.awaiting = Awaiting::Nothing;
         return;
@@ -162,13 +187,13 @@ const MoveEvents& Match::move(int pawn) {
     if (state_.awaiting == Awaiting::Move) {
         awaited = offer_.forcedPawn == pawn;
     } else if (state_.awaiting == Awaiting::Choice) {
-        awaited = std::any_of(offer_.pawns.begin(), offer_.pawns.begin() + offer_.count,
-                              [pawn](const MoveOffer::Offered& o) { return o.pawn == pawn; });
+        awaited = pawn >= 0 && pawn < kLudoPawnsPerSeat && ((offeredPawns_ >> pawn) & 1u);
     }
     if (!awaited || !ownsPawn(s, pawn)) return events_;
     offer_.count = 0;
     offer_.forcedPawn = -1;
     offer_.passed = false;
+    offeredPawns_ = 0;
     if (state_.game == EM_GAME_TYPE_SNAKE) {
         moveSnake(s, pawn);
     } else {
