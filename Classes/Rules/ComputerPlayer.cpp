@@ -22,11 +22,11 @@ int ScoreTableStrategy::choosePawn(const Match& match, const MoveOffer& offer) c
     for (int i = 0; i < offer.count; ++i) {
         const int pawn = offer.pawns[static_cast<std::size_t>(i)].pawn;
         const int s = score(match, pawn);
-        // Strictly higher only: on equal scores the pawn offered first keeps the choice.
-        if (bestScore < s) {
-            bestScore = s;
-            best = pawn;
-        }
+        // Strictly higher only: on equal scores the pawn offered first keeps the choice. A
+        // select, not a branch: which pawn wins changes from throw to throw.
+        const bool better = bestScore < s;
+        bestScore = better ? s : bestScore;
+        best = better ? pawn : best;
     }
     return best;
 }

@@ -33,6 +33,27 @@ constexpr std::array<OfferedList, 256> kOfferedLists = [] {
     return lists;
 }();
 
+// Where a pawn at position `c` stands for an offer of `value`: bit 0 on the ring (more than six
+// from home), bit 4 in base, bit 8 exactly `value` from home, bit 12 near home with more left.
+constexpr unsigned positionLook(int c, int value) {
+    const int r = kLudoPathLength - c;
+    const bool near = c > 0 && r >= 1 && r <= 6;
+    return (c > 0 && r > 6 ? 1u : 0u) | (c == 0 ? 1u << 4 : 0u) | (near && r == value ? 1u << 8 : 0u) |
+           (near && r > value ? 1u << 12 : 0u);
+}
+
+// positionLook for every position and thrown value 1..6: shifted by a pawn's index, the looks of
+// the four pawns add up to the four sets.
+constexpr std::array<std::array<std::uint16_t, kLudoPathLength + 1>, 7> kPositionLooks = [] {
+    std::array<std::array<std::uint16_t, kLudoPathLength + 1>, 7> looks{};
+    for (int value = 1; value <= 6; ++value) {
+        for (int c = 0; c <= kLudoPathLength; ++c) {
+            looks[static_cast<std::size_t>(value)][static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(positionLook(c, value));
+        }
+    }
+    return looks;
+}();
+
 void setOffered(MoveOffer& offer, unsigned firstLook, unsigned secondLook) {
     const OfferedList& list = kOfferedLists[firstLook | secondLook << 4];
     offer.pawns = list.pawns;
@@ -66,14 +87,22 @@ unsigned Match::computeOffer(int s, int value, MoveOffer& out) const {
     unsigned base = 0;
     unsigned exact = 0;  // near home by exactly the value
     unsigned room = 0;   // near home with more than the value left
-    for (int i = 0; i < data.pawnCount; ++i) {
-        const int c = data.positions[static_cast<std::size_t>(i)];
-        const int r = kLudoPathLength - c;  // 1..6 near home
-        const unsigned near = static_cast<unsigned>(r - 1) < 6u;
-        ring |= static_cast<unsigned>(static_cast<unsigned>(c - 1) < kLudoPathLength - 7u) << i;
-        base |= static_cast<unsigned>(c == 0) << i;
-        exact |= (near & static_cast<unsigned>(r == value)) << i;
-        room |= (near & static_cast<unsigned>(r > value)) << i;
+    if (value >= 1 && value <= 6) {
+        const auto& looks = kPositionLooks[static_cast<std::size_t>(value)];
+        unsigned sets = 0;
+        for (int i = 0; i < data.pawnCount; ++i) sets |= looks[static_cast<std::size_t>(data.positions[static_cast<std::size_t>(i)])] << i;
+        ring = sets & 0xFu;
+        base = (sets >> 4) & 0xFu;
+        exact = (sets >> 8) & 0xFu;
+        room = (sets >> 12) & 0xFu;
+    } else {
+        for (int i = 0; i < data.pawnCount; ++i) {
+            const unsigned look = positionLook(data.positions[static_cast<std::size_t>(i)], value);
+            ring |= (look & 1u) << i;
+            base |= ((look >> 4) & 1u) << i;
+            exact |= ((look >> 8) & 1u) << i;
+            room |= ((look >> 12) & 1u) << i;
+        }
     }
     const unsigned firstLook = ring | (value == 6 ? base : 0u);
     if (firstLook == 0 && exact != 0) {
@@ -87,7 +116,7 @@ unsigned Match::computeOffer(int s, int value, MoveOffer& out) const {
     }
     setOffered(out, firstLook, exact | room);
     // One movable pawn moves by itself, unless a 6 could also bring a pawn out of base.
-    if (out.count == 1 && (value != 6 || base == 0)) out.forcedPawn = out.pawns[0].pawn;
+    out.forcedPawn = out.count == 1 && (value != 6 || base == 0) ? out.pawns[0].pawn : -1;
     return firstLook | exact | room;
 }
 
@@ -218,7 +247,8 @@ void Match::moveLudo(int s, int pawn) {
     const int value = state_.lastValue;
     const int from = p;
     const int target = from == 0 ? 1 : from + value;  // leaving base is one hop onto the start square
-    if (from > 0) occupancy_.remove(ludo_->tagAt(s, from), s, pawn);
+    // From base too (tag 0, which holds no pawn): whether the pawn leaves its base changes from move to move.
+    occupancy_.remove(ludo_->tagAt(s, from), s, pawn);
     pushEvent(EventKind::Start, s, pawn, target).from = static_cast<std::int16_t>(from);
     if (target == kLudoPathLength) {
         reachHome(s);

@@ -4,7 +4,8 @@
 // for "the lone pawn of the lowest seat with exactly one pawn there" on almost
 // every move and every scored choice; most squares hold no pawn or one, and for
 // those the word alone answers without looking at the seats one by one.
-// Tag 0 (off the board) never holds a pawn, so looking it up finds nothing.
+// Tag 0 (off the board) never holds a pawn: looking it up finds nothing, and
+// removing a pawn from it leaves it empty.
 
 #include <array>
 #include <bit>
@@ -40,9 +41,11 @@ public:
     PawnRef lone(int tag) const {
         const unsigned word = words_[static_cast<std::size_t>(tag)];
         if ((word & (word - 1)) == 0) {  // empty, or a single pawn
-            if (word == 0) return {};
-            const int b = std::countr_zero(word);
-            return {b / 4 + 1, b % 4};
+            // Without a test for the empty square: whether a square is empty changes from
+            // look to look. An empty word finds bit 16, which stands for no pawn.
+            const int b = std::countr_zero(word | 0x10000u);
+            const bool found = b < 16;
+            return {found ? b / 4 + 1 : 0, found ? b % 4 : -1};
         }
         for (int s = 0; s < kSeatCount; ++s) {
             const unsigned pawns = (word >> (4 * s)) & 0xFu;

@@ -31,6 +31,8 @@ const RollCase kRolls[] = {
     {6, 0, 45000, 6, 0},      {6, 0, 59999, 6, 0},     {6, 0, 60000, 1, 0},    {6, 1, 35999, 4, 2},
     {6, 1, 39999, 5, 2},      {6, 1, 40000, 6, 0},     {1, 0, 1, 2, 1},        {1, 0, 40000, 6, 1},
     {1, 2, 8000, 3, 3},       {1, 2, 34999, 6, 3},     {1, 2, 35000, 1, 0},     {1, 9, 1, 1, 0},        {1, 9, 59999, 1, 0},
+    // A restored count of ten or more leaves no band at all (width 0 or less): always the favoured value.
+    {6, 10, 1, 6, 0},         {6, 12, 59999, 6, 0},    {6, 12, 60000, 1, 12},
 };
 
 TEST(BiasedRoll, BandsAndThreshold) {
