@@ -126,6 +126,8 @@ private:
     void leave(int seat, int position, int pawn);
     void reachHome(int seat);
     bool capture(int tag, int seat, bool grantsThrow, CaptureSite site);
+    // Sends `victim`, on square `tag`, back to its base: `seat`'s capture.
+    void takePawn(PawnRef victim, int tag, int seat, bool grantsThrow, CaptureSite site);
     MatchEvent& pushEvent(EventKind kind, int seat, int pawn, int position);
     // Bit p: a pawn of the Ludo seat on the track (out of base, not home) at position p.
     std::uint64_t trackPositions(int seat) const;

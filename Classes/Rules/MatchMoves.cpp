@@ -197,6 +197,11 @@ void Match::reachHome(int s) {
 bool Match::capture(int tag, int s, bool grantsThrow, CaptureSite site) {
     const PawnRef victim = capturableAt(tag);
     if (victim.seat == 0 || victim.seat == s) return false;
+    takePawn(victim, tag, s, grantsThrow, site);
+    return true;
+}
+
+void Match::takePawn(PawnRef victim, int tag, int s, bool grantsThrow, CaptureSite site) {
     int& p = seatState(victim.seat).positions[static_cast<std::size_t>(victim.pawn)];
     leave(victim.seat, p, victim.pawn);
     p = 0;
@@ -206,7 +211,6 @@ bool Match::capture(int tag, int s, bool grantsThrow, CaptureSite site) {
     event.victimPawn = static_cast<std::int16_t>(victim.pawn);
     event.site = site;
     event.grantsThrow = grantsThrow;
-    return true;
 }
 
 const MoveEvents& Match::move(int pawn) {
@@ -257,7 +261,11 @@ void Match::moveLudo(int s, int pawn) {
     events_.appendHops(s, pawn, from, target);
     p = target;
 
-    if (capture(ludo_->tagAt(s, target), s, true, CaptureSite::Landing)) {
+    // Most landings capture nothing: the square's facts and lone pawn answer that here.
+    const LudoBoard::PositionFacts& at = ludo_->factsAt(s, target);
+    const PawnRef victim = occupancy_.lone(at.tag);
+    if (!at.isProtected && victim.seat != 0 && victim.seat != s) {
+        takePawn(victim, at.tag, s, true, CaptureSite::Landing);
         endMove(s, pawn, true, true);
         return;
     }
