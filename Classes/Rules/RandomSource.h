@@ -47,7 +47,7 @@ public:
     explicit Mt19937Source(std::mt19937& engine) : engine_(&engine) {}
 
     std::uint32_t next32() override { return static_cast<std::uint32_t>((*engine_)()); }
-    int uniformInt(int low, int high) override;
+    int uniformInt(int low, int high) override;  // inline below: the rules draw on nearly every throw
     float uniformFloat(float low, float high) override;
 
     // The generator's whole state as text, for a saved match.
@@ -58,5 +58,21 @@ public:
 private:
     std::mt19937* engine_;
 };
+
+// The rules draw an index into a few candidates on nearly every throw, and the general
+// distribution object costs more than the draw. uniformBelow is the algorithm of this
+// standard library's uniform_int_distribution<int> for a 32-bit generator, so every value
+// comes out as the engine's helpers draw it; the full range and other libraries take the
+// distribution itself.
+inline int Mt19937Source::uniformInt(int low, int high) {
+#if defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 12
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low);
+    if (high >= low && span < 0xFFFFFFFFu) {
+        const auto next = [this] { return static_cast<std::uint32_t>((*engine_)()); };
+        return static_cast<int>(static_cast<std::int64_t>(low) + uniformBelow(static_cast<std::uint32_t>(span + 1), next));
+    }
+#endif
+    return std::uniform_int_distribution<int>(low, high)(*engine_);
+}
 
 }  // namespace rules
