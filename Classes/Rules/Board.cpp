@@ -30,7 +30,9 @@ void LudoBoard::indexPositions() {
     for (int seat = 1; seat <= kSeatCount; ++seat) {
         auto& facts = byPosition_[static_cast<std::size_t>(seat - 1)];
         std::uint64_t& flies = ownFly_[static_cast<std::size_t>(seat - 1)];
+        std::uint64_t& guarded = protected_[static_cast<std::size_t>(seat - 1)];
         flies = 0;
+        guarded = 0;
         for (int position = 1; position <= kLudoPathLength; ++position) {
             const int tag = squareTag(seat, position - 1);
             PositionFacts& f = facts[static_cast<std::size_t>(position)];
@@ -38,6 +40,7 @@ void LudoBoard::indexPositions() {
             f.isProtected = isProtected(tag);
             f.isOwnFly = flySeat(tag) == seat;
             if (f.isOwnFly) flies |= std::uint64_t{1} << position;
+            if (f.isProtected) guarded |= std::uint64_t{1} << position;
         }
     }
 }

@@ -48,13 +48,9 @@ public:
     }
     const std::array<int, kLudoPathLength>& path(int seat) const { return paths_[static_cast<std::size_t>(seat - 1)]; }
     // The tag at 1-based `position` (0 in base and past home, up to a fly's landing beyond it).
-    int tagAt(int seat, int position) const {
-        return byPosition_[static_cast<std::size_t>(seat - 1)][static_cast<std::size_t>(position)].tag;
-    }
+    int tagAt(int seat, int position) const { return factsAt(seat, position).tag; }
     // The square at `position` of `seat`'s path is protected.
-    bool isProtectedAt(int seat, int position) const {
-        return byPosition_[static_cast<std::size_t>(seat - 1)][static_cast<std::size_t>(position)].isProtected;
-    }
+    bool isProtectedAt(int seat, int position) const { return factsAt(seat, position).isProtected; }
     bool isProtected(int tag) const { return tag >= 1 && tag <= kLudoSquareCount && marks_.isProtected[static_cast<std::size_t>(tag)]; }
     int flySeat(int tag) const { return tag >= 1 && tag <= kLudoSquareCount ? marks_.flySeat[static_cast<std::size_t>(tag)] : 0; }
     // The square at 1-based `position` of `seat`'s path is the seat's own fly square.
@@ -64,6 +60,8 @@ public:
     }
     // Bit k set: position k of `seat`'s path is the seat's own fly square.
     std::uint64_t ownFlyPositions(int seat) const { return ownFly_[static_cast<std::size_t>(seat - 1)]; }
+    // Bit k set: position k (1..55) of `seat`'s path is a protected square.
+    std::uint64_t protectedPositions(int seat) const { return protected_[static_cast<std::size_t>(seat - 1)]; }
     // The square every fly of `seat` crosses: the third square of the opposite seat's home column.
     int flyMiddleTag(int seat) const { return squareTag(oppositeSeat(seat), kLudoPathLength - 4); }
     // The six tags of `seat`'s home column, the last one home.
@@ -75,19 +73,25 @@ public:
     // Positions 0 .. a fly's landing past home; tagAt and isProtectedAt take any of them.
     static constexpr int kPositionSlots = kLudoPathLength + kFlyLength + 1;
 
-private:
     // What the rules ask of a position most often, looked up once.
     struct PositionFacts {
         std::uint8_t tag = 0;
         bool isProtected = false;
         bool isOwnFly = false;
     };
+    // `seat` 1..4, `position` 0..kPositionSlots − 1 (unchecked: the moves' hot path).
+    const PositionFacts& factsAt(int seat, int position) const {
+        return byPosition_[static_cast<std::size_t>(seat - 1)][static_cast<std::size_t>(position)];
+    }
+
+private:
     void indexPositions();
 
     LudoSquareMarks marks_;
     std::array<std::array<int, kLudoPathLength>, kSeatCount> paths_{};
     std::array<std::array<PositionFacts, kPositionSlots>, kSeatCount> byPosition_{};
     std::array<std::uint64_t, kSeatCount> ownFly_{};
+    std::array<std::uint64_t, kSeatCount> protected_{};
 };
 
 class SnakeBoard {

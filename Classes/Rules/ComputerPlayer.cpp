@@ -7,12 +7,13 @@ int ScoreTableStrategy::score(const Match& match, int pawn) {
     const int p = match.state().lastValue;
     const int c = match.position(seat, pawn);
     const int r = match.pathLength() - c;
-    if (match.wouldCapture(seat, pawn, p)) return 10000 + c;
-    if (p == 6 && c == 0) return 9000 + c;
-    if (r == p) return 8000 + c;
-    if (r > 5 && r - p <= 5) return 7000 + r;
-    if (r > 5) return 6000 + c;
-    return 5000 + c;
+    // Every rule's score is worked out and the first rule that holds wins: which one holds
+    // changes from pawn to pawn, so a chain of early returns would mispredict.
+    int score = r > 5 ? 6000 + c : 5000 + c;
+    score = r > 5 && r - p <= 5 ? 7000 + r : score;
+    score = r == p ? 8000 + c : score;
+    score = p == 6 && c == 0 ? 9000 + c : score;
+    return match.wouldCapture(seat, pawn, p) ? 10000 + c : score;
 }
 
 int ScoreTableStrategy::choosePawn(const Match& match, const MoveOffer& offer) const {
@@ -21,11 +22,11 @@ int ScoreTableStrategy::choosePawn(const Match& match, const MoveOffer& offer) c
     for (int i = 0; i < offer.count; ++i) {
         const int pawn = offer.pawns[static_cast<std::size_t>(i)].pawn;
         const int s = score(match, pawn);
-        // Strictly higher only: on equal scores the pawn offered first keeps the choice.
-        if (bestScore < s) {
-            bestScore = s;
-            best = pawn;
-        }
+        // Strictly higher only: on equal scores the pawn offered first keeps the choice. A
+        // select, not a branch: which pawn wins changes from throw to throw.
+        const bool better = bestScore < s;
+        bestScore = better ? s : bestScore;
+        best = better ? pawn : best;
     }
     return best;
 }

@@ -16,13 +16,12 @@ int biasedRoll(int favoured, int& missCount, RandomSource& random) {
     const int g = missCount;
     const int step = 10000 - 1000 * g;
     int result = 1;
-    for (int j = 0; j < 5; ++j) {
-        if (step * j <= r && r < step * (j + 1)) {
-            result = favoured + 1 + j;
-            if (result > 6) result %= 6;
-            if (result != favoured) ++missCount;
-            break;
-        }
+    // The band R falls in, by division rather than a search: the band changes from draw to draw.
+    const int band = step > 0 ? r / step : 5;
+    if (band < 5) {
+        result = favoured + 1 + band;
+        if (result > 6) result %= 6;
+        if (result != favoured) ++missCount;
     }
     // The threshold sees a miss counted by this same draw, which is what makes
     // the chance 15000/60000 right after a hit.

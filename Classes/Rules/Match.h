@@ -20,6 +20,7 @@
 #include "Rules/MatchEvents.h"
 #include "Rules/MatchState.h"
 #include "Rules/RandomSource.h"
+#include "Rules/SquareOccupancy.h"
 
 namespace rules {
 
@@ -27,12 +28,6 @@ struct MatchSetup {
     EM_GAME_TYPE game = EM_GAME_TYPE_LUDO;
     EM_GAME_MODE mode = EM_GAME_MODE_VS_AI;
     int playerCount = 4;  // 2..4 (clamped)
-};
-
-// A pawn of a seat; seat 0 for none.
-struct PawnRef {
-    int seat = 0;
-    int pawn = -1;
 };
 
 // The pawns a thrown value lets move, in the order they are offered.
@@ -131,33 +126,37 @@ private:
     void leave(int seat, int position, int pawn);
     void reachHome(int seat);
     bool capture(int tag, int seat, bool grantsThrow, CaptureSite site);
+    // Sends `victim`, on square `tag`, back to its base: `seat`'s capture.
+    void takePawn(PawnRef victim, int tag, int seat, bool grantsThrow, CaptureSite site);
     MatchEvent& pushEvent(EventKind kind, int seat, int pawn, int position);
-    // The Ludo filter's findings for the current seat.
+    // Bit p: a pawn of the Ludo seat on the track (out of base, not home) at position p.
+    std::uint64_t trackPositions(int seat) const;
+    // The Ludo filter's findings for the current seat, whose pawns on the track are `track`.
     struct FilterMasks {
-        std::array<int, 4> positions{};  // the active pawns' positions
-        int active = 0;
-        std::uint64_t ownUnprotected = 0;  // bit p: an own active pawn on an unprotected square at p
+        std::uint64_t ownUnprotected = 0;  // bit p: an own pawn on the track on an unprotected square at p
         std::uint64_t badFlies = 0;        // bit p: the own fly square at p ends on a lone own pawn
         unsigned removed = 0;              // bit v: the value v is taken out
     };
-    FilterMasks filterMasks() const;
+    FilterMasks filterMasks(std::uint64_t track) const;
     void filterValues(FilteredValues& out) const;
-    // Fills `out` in place (seat 0: an empty offer).
-    void computeOffer(int seat, int value, MoveOffer& out) const;
+    // Fills `out` in place (seat 0: an empty offer) and returns the offered pawns, bit i for pawn i.
+    unsigned computeOffer(int seat, int value, MoveOffer& out) const;
     void moveLudo(int seat, int pawn);
     void moveSnake(int seat, int pawn);
     void endMove(int seat, int pawn, bool throwAgain, bool afterCapture);
+    // Hands the turn on to the next seat still playing, counting the seats looked at in `pass`.
+    void handTurnOn(MatchEvent& pass);
     void rebuildOccupancy();
 
     const LudoBoard* ludo_;
     const SnakeBoard* snake_;
     MatchState state_;
     MoveOffer offer_;
+    unsigned offeredPawns_ = 0;  // bit i: pawn i is one of offer_.pawns (the move's check, without a search)
     MoveEvents events_;
     MatchListener* listener_ = nullptr;
-    // Pawns at rest per square tag and seat, bit i for pawn i (the capture and filter rules
-    // read it: the lone pawn on a square is its one bit).
-    std::array<std::array<std::uint8_t, kSeatCount + 1>, kSnakeSquareCount + 1> occupancy_{};
+    // The pawns at rest on each square (the capture and filter rules read it).
+    SquareOccupancy occupancy_;
 };
 
 }  // namespace rules

@@ -67,8 +67,32 @@ public:
         return event;
     }
     void push_back(const MatchEvent& event) { emplace_back() = event; }
+    // One Hop event for each position from + 1 .. to of `seat`'s `pawn` (a walk of up to six).
+    void appendHops(int seat, int pawn, int from, int to) {
+        const int hops = to - from;
+        if (hops < 0 || hops > kMaxWalk || size_ + kMaxWalk > kCapacity) {
+            for (int p = from + 1; p <= to; ++p) writeHop(emplace_back(), seat, pawn, p);
+            return;
+        }
+        // All six slots are written and only the walk's hops counted: the walk's length
+        // changes from move to move, and a loop of that length would mispredict its end.
+        for (int k = 0; k < kMaxWalk; ++k) {
+            MatchEvent& event = events_[size_ + static_cast<std::size_t>(k)];
+            event = MatchEvent{};
+            writeHop(event, seat, pawn, from + 1 + k);
+        }
+        size_ += static_cast<std::size_t>(hops);
+    }
 
 private:
+    static constexpr int kMaxWalk = 6;
+    static void writeHop(MatchEvent& event, int seat, int pawn, int position) {
+        event.kind = EventKind::Hop;
+        event.seat = static_cast<std::int16_t>(seat);
+        event.pawn = static_cast<std::int16_t>(pawn);
+        event.position = static_cast<std::int16_t>(position);
+    }
+
     std::array<MatchEvent, kCapacity> events_{};
     std::size_t size_ = 0;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <deque>
 #include <random>
 
 #include "Rules/Die.h"
@@ -29,6 +31,8 @@ const RollCase kRolls[] = {
     {6, 0, 45000, 6, 0},      {6, 0, 59999, 6, 0},     {6, 0, 60000, 1, 0},    {6, 1, 35999, 4, 2},
     {6, 1, 39999, 5, 2},      {6, 1, 40000, 6, 0},     {1, 0, 1, 2, 1},        {1, 0, 40000, 6, 1},
     {1, 2, 8000, 3, 3},       {1, 2, 34999, 6, 3},     {1, 2, 35000, 1, 0},     {1, 9, 1, 1, 0},        {1, 9, 59999, 1, 0},
+    // A restored count of ten or more leaves no band at all (width 0 or less): always the favoured value.
+    {6, 10, 1, 6, 0},         {6, 12, 59999, 6, 0},    {6, 12, 60000, 1, 12},
 };
 
 TEST(BiasedRoll, BandsAndThreshold) {
@@ -141,6 +145,66 @@ TEST(RandomSource, DrawsAsTheSharedEngineDoesAndItsStateRoundTrips) {
     ASSERT_TRUE(source.restoreState(saved));
     EXPECT_EQ(source.next32(), next);
     EXPECT_FALSE(source.restoreState("not a generator state"));
+}
+
+// A 32-bit generator handing out queued raw values, for the standard distribution.
+struct QueuedRaws {
+    using result_type = std::uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0xFFFFFFFFu; }
+    result_type operator()() {
+        const result_type raw = raws.front();
+        raws.pop_front();
+        return raw;
+    }
+    std::deque<std::uint32_t> raws;
+};
+
+// The raw value whose product with the odd `range` has `low` as its low 32 bits.
+std::uint32_t rawWithLowBits(std::uint32_t range, std::uint32_t low) {
+    std::uint32_t inverse = range;  // Newton's iteration for the inverse modulo 2^32
+    for (int i = 0; i < 5; ++i) inverse *= 2u - range * inverse;
+    return low * inverse;
+}
+
+TEST(RandomSource, UniformBelowTakesAndRejectsDrawsAsTheStandardDistribution) {
+    // Raw draws just below, at and above the rejection threshold (2^32 mod range) and the
+    // range itself: each queue is drawn from by both until one value comes out.
+    for (std::uint32_t range : {3u, 5u, 1000000007u, 2147483647u}) {
+        const std::uint32_t threshold = (0u - range) % range;
+        for (std::uint32_t low : {0u, threshold - 1, threshold, threshold + 1, range - 1, range}) {
+            const std::deque<std::uint32_t> raws = {rawWithLowBits(range, low), rawWithLowBits(range, threshold),
+                                                    0xFFFFFFFFu, 12345u};
+            QueuedRaws reference{raws};
+            const auto expected = std::uniform_int_distribution<std::uint32_t>(0, range - 1)(reference);
+            std::deque<std::uint32_t> mine = raws;
+            const auto got = uniformBelow(range, [&mine] {
+                const std::uint32_t raw = mine.front();
+                mine.pop_front();
+                return raw;
+            });
+            EXPECT_EQ(got, expected) << "range " << range << " low bits " << low;
+            EXPECT_EQ(mine.size(), reference.raws.size()) << "range " << range << " low bits " << low;
+        }
+    }
+}
+
+TEST(RandomSource, UniformIntsMatchTheStandardDistributionOverManyDraws) {
+    // The candidate counts of a throw, a seat and a place, and the edges of the int range
+    // (a range of one still takes a draw; the full range takes the raw value).
+    const std::pair<int, int> ranges[] = {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {0, 5}, {1, 6}, {-3, 3}, {-7, -2},
+                                          {0, 2147483646}, {-2147483647 - 1, 2147483646}, {-2147483647 - 1, 2147483647},
+                                          {0, 1000000007}};
+    std::mt19937 engine(2027);
+    std::mt19937 reference(2027);
+    Mt19937Source source(engine);
+    for (const auto& [low, high] : ranges) {
+        for (int i = 0; i < 20000; ++i) {
+            const int expected = std::uniform_int_distribution<int>(low, high)(reference);
+            ASSERT_EQ(source.uniformInt(low, high), expected) << "range " << low << ".." << high << " draw " << i;
+        }
+    }
+    EXPECT_EQ(engine(), reference()) << "both engines took the same number of draws";
 }
 
 }  // namespace
