@@ -12,7 +12,7 @@ namespace {
 // Below this share of its size an axis is resampled: a smaller saving is not worth
 // the softening of a resample by nearly one.
 constexpr float kResampleBelow = 0.95f;
-// Atlas frames are 2 pixels apart: the filter reaches 1 / factor source pixels to each side.
+// Atlas frames are 2 pixels apart: a texel of more than 2 source pixels could mix two frames.
 constexpr float kSmallestFactor = 0.5f;
 // Pictures of a larger scale (the 2x set) are drawn faster as they are (see the header).
 constexpr float kLargestResampledScale = 1.0f;
@@ -24,54 +24,33 @@ int reducedSide(int side, float textureScale, float viewScale) {
     return std::max(1, static_cast<int>(std::lround(side * std::max(factor, kSmallestFactor))));
 }
 
-// Fixed-point weights: the source pixels one output pixel reads and how much of it
+// Fixed-point weights: the source pixels one output pixel covers and how much of it
 // each one is, in 1/4096; the weights of one output add up to exactly 4096.
 constexpr int kWeightBits = 12;
 constexpr std::uint32_t kWeightOne = 1u << kWeightBits;
 
-// The share of a tent of half-width `radius` centred on 0 that lies left of `x`.
-double tentUpTo(double x, double radius) {
-    const double t = std::clamp(x / radius, -1.0, 1.0);
-    return t < 0 ? 0.5 * (1 + t) * (1 + t) : 1 - 0.5 * (1 - t) * (1 - t);
-}
-
 struct Taps {
-    int stride = 0;                  // most source pixels one output pixel reads
+    int stride = 0;                  // most source pixels one output pixel touches
     std::vector<int> first;          // per output: first source pixel
     std::vector<int> count;          // per output: how many
     std::vector<std::uint32_t> weight;  // per output: `stride` slots
 
-    // A tent as wide as two output pixels, centred on each one: where a box of one
-    // output pixel's width makes a thin line alternately strong and faint as it falls
-    // inside one output pixel or across two, the tent's weights fade smoothly, so the
-    // line keeps a nearly even strength. Each source pixel weighs the tent's area over
-    // it, and the tent is cut at the picture's sides and what is left counts as a whole.
+    // Exact in integers: source pixel i spans [i·to, (i+1)·to) and output pixel o
+    // spans [o·from, (o+1)·from), both in units of 1/to source pixel.
     Taps(int from, int to) : first(to), count(to) {
-        const double radius = static_cast<double>(from) / to;
-        stride = static_cast<int>(std::ceil(2 * radius)) + 1;
+        stride = (from + to - 1) / to + 1;
         weight.assign(static_cast<std::size_t>(to) * stride, 0);
+        const std::int64_t f = from, t = to;
         for (int o = 0; o < to; ++o) {
-            if (from == to) {  // an axis kept at its size is copied as it is
-                first[o] = o;
-                count[o] = 1;
-                weight[static_cast<std::size_t>(o) * stride] = kWeightOne;
-                continue;
-            }
-            const double centre = (o + 0.5) * radius;
-            // A pixel the tent barely touches would get no weight anyway; leaving it out
-            // keeps an output from reading further than it must.
-            constexpr double kTouch = 1e-9;
-            const int i0 = std::max(0, static_cast<int>(std::floor(centre - radius + kTouch)));
-            const int i1 = std::min(from, static_cast<int>(std::ceil(centre + radius - kTouch)));
-            const double low = tentUpTo(i0 - centre, radius), whole = tentUpTo(i1 - centre, radius) - low;
-            // Cumulative weight up to a pixel's end, rounded, so the parts add up exactly.
-            auto upTo = [&](int i) {
-                return static_cast<std::uint32_t>(std::lround((tentUpTo(i - centre, radius) - low) / whole * kWeightOne));
-            };
+            const std::int64_t start = o * f, end = (o + 1) * f;
+            // Cumulative weight up to position x, rounded, so the parts add up exactly.
+            auto upTo = [&](std::int64_t x) { return static_cast<std::uint32_t>(((x - start) * kWeightOne + f / 2) / f); };
+            const int i0 = static_cast<int>(start / t), i1 = static_cast<int>((end + t - 1) / t);
             first[o] = i0;
             count[o] = i1 - i0;
             for (int i = i0, k = 0; i < i1; ++i, ++k) {
-                weight[static_cast<std::size_t>(o) * stride + k] = upTo(i + 1) - upTo(i);
+                weight[static_cast<std::size_t>(o) * stride + k] =
+                    upTo(std::min<std::int64_t>((i + 1) * t, end)) - upTo(std::max<std::int64_t>(i * t, start));
             }
         }
     }

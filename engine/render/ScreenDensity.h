@@ -4,7 +4,7 @@
 // A picture of the design-size set drawn smaller than its pixels (in a window
 // narrower than 720) is resampled once, before upload, to the screen's density:
 // the GPU copy then holds about one texel per screen pixel, half the memory or
-// less, and a tent filter replaces bilinear minification on every frame. Only the
+// less, and an area filter replaces bilinear minification on every frame. Only the
 // upload changes: a texture keeps its pixel size and scale, so sizes, frame
 // rectangles and texture coordinates are unaffected; the backend maps source
 // rectangles onto the upload.
@@ -30,14 +30,12 @@ struct UploadSize {
 // pixels per design unit at, on a view of `viewScaleX` × `viewScaleY` pixels per
 // design unit. Only a picture of scale 1 or less is reduced, on an axis where it
 // would be drawn at no more than 0.95 of its size, and never below half: atlas
-// frames lie 2 pixels apart, and the filter's reach grows as the copy shrinks.
+// frames lie 2 pixels apart, so a resampled texel never reaches into a neighbouring frame.
 UploadSize uploadSizeForScreen(int width, int height, float textureScale, float viewScaleX, float viewScaleY);
 
 // `source` resampled to `width` × `height` (each no larger than the source's): every
-// output pixel is a weighted average of the source area under a tent two output pixels
-// wide centred on it (so a thin line keeps an even strength whatever its phase), also
-// weighted by alpha, so transparent pixels lend no colour to the edges of what they
-// surround. The tent reaches one output pixel, under 2 source pixels, to each side.
+// output pixel is the average of the source area it covers, weighted by coverage and
+// by alpha, so transparent pixels lend no colour to the edges of what they surround.
 RgbaPixels resampleByArea(const RgbaPixels& source, int width, int height);
 
 }  // namespace frond

@@ -255,9 +255,9 @@ TEST_F(PictureDensityTest, InASmallWindowAFrameOfAResampledAtlasTakesNothingFrom
         Node* node;
         Size size;   // design units
         int margin;  // screen pixels along the edges left out: a frame's edge may lie inside a texel,
-                     // and the filter fades it over the texel beside it as well
+                     // which the filter spreads over the texel's width on screen
     };
-    const Case cases[] = {{"sprite", sprite, Size(38, 38), 6}, {"nine-slice", panel, Size(301, 203), 3}};
+    const Case cases[] = {{"sprite", sprite, Size(38, 38), 6}, {"nine-slice", panel, Size(301, 203), 2}};
     Screen window(530, 942);
     const float sx = 530 / 720.0f, sy = 942 / 1280.0f;
     for (const Case& c : cases) {

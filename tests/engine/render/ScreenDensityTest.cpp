@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -105,71 +103,30 @@ TEST(ResampleByArea, HalvingAveragesEachBlockOfFour) {
 }
 
 TEST(ResampleByArea, TransparentPixelsLendNoColourToTheEdgeBesideThem) {
-    // Opaque orange beside transparent black: a plain average would darken the edge
-    // pixels to brown; weighted by alpha they stay orange and only fade.
-    RgbaPixels source = picture(12, 1, {0, 0, 0, 0});
-    for (int x = 0; x < 8; ++x) put(source, x, 0, {255, 128, 0, 255});
-    const RgbaPixels out = resampleByArea(source, 9, 1);  // orange ends at output 6
+    // Opaque orange beside transparent black: a plain average would darken the shared
+    // pixel to brown; weighted by alpha it stays orange and only fades.
+    RgbaPixels source = picture(4, 1, {0, 0, 0, 0});
+    put(source, 0, 0, {255, 128, 0, 255});
+    put(source, 1, 0, {255, 128, 0, 255});
+    put(source, 2, 0, {255, 128, 0, 255});
+    const RgbaPixels out = resampleByArea(source, 3, 1);  // output pixel 2 covers source 2.67 .. 4
     EXPECT_EQ(at(out, 0, 0), (Pixel{255, 128, 0, 255}));
-    int faded = 0;
-    for (int x = 0; x < 9; ++x) {
-        const Pixel p = at(out, x, 0);
-        if (p.a == 0 || p.a == 255) continue;
-        ++faded;
-        EXPECT_EQ(p.r, 255) << "column " << x;
-        EXPECT_EQ(p.g, 128) << "column " << x;
-        EXPECT_EQ(p.b, 0) << "column " << x;
-    }
-    EXPECT_GE(faded, 2) << "the edge fades over the output pixels beside it";
+    const Pixel edge = at(out, 2, 0);
+    EXPECT_EQ(edge.r, 255);
+    EXPECT_EQ(edge.g, 128);
+    EXPECT_EQ(edge.b, 0);
+    EXPECT_NEAR(edge.a, 255 / 4, 1) << "a quarter of its area is orange";
 }
 
-TEST(ResampleByArea, AnEdgeOnAnOutputPixelBoundaryFadesOverOnePixelEachSide) {
-    // Red | blue at source column 40 of 80 lands between output columns 29 and 30 of 60:
-    // those two mix the colours as mirror images, every other column is pure.
+TEST(ResampleByArea, AnEdgeOnAnOutputPixelBoundaryStaysHard) {
+    // Red | blue at source column 40 of 80 lands on output column 30 of 60.
     RgbaPixels source = picture(80, 8, {0, 0, 255, 255});
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 40; ++x) put(source, x, y, {255, 0, 0, 255});
     }
     const RgbaPixels out = resampleByArea(source, 60, 6);
     for (int x = 0; x < 60; ++x) {
-        if (x == 29 || x == 30) continue;
         EXPECT_EQ(at(out, x, 3), x < 30 ? (Pixel{255, 0, 0, 255}) : (Pixel{0, 0, 255, 255})) << "column " << x;
-    }
-    const Pixel left = at(out, 29, 3), right = at(out, 30, 3);
-    EXPECT_GT(left.r, left.b);
-    EXPECT_EQ(left.r, right.b);
-    EXPECT_EQ(left.b, right.r);
-}
-
-TEST(ResampleByArea, AThinSlantedLineKeepsAnEvenStrengthAlongItsLength) {
-    // A white line one pixel wide, drawn smoothly at a slant so that it crosses the
-    // output grid at every phase, shrunk by a ratio that is no whole number of pixels.
-    // A box of one output pixel's width makes it strong where it falls inside one
-    // output pixel and faint where it straddles two: dotted (its row peaks vary by
-    // about 1.75 to 1). Along the line, the strongest pixel of each output row stays
-    // within 1.6 times the faintest such peak.
-    const struct {
-        int from, to;
-    } ratios[] = {{100, 73}, {100, 61}, {100, 86}};
-    for (const auto& r : ratios) {
-        RgbaPixels source = picture(r.from, r.from, {255, 255, 255, 0});
-        for (int y = 0; y < r.from; ++y) {
-            const double x0 = 20 + 0.37 * y;  // the line covers [x0, x0 + 1) on row y
-            for (int x = static_cast<int>(x0); x <= static_cast<int>(x0) + 1; ++x) {
-                const double cover = std::min(x + 1.0, x0 + 1) - std::max<double>(x, x0);
-                put(source, x, y, {255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * cover))});
-            }
-        }
-        const RgbaPixels out = resampleByArea(source, r.to, r.to);
-        int strongest = 0, faintest = 255;
-        for (int y = 3; y < r.to - 3; ++y) {
-            int peak = 0;
-            for (int x = 0; x < r.to; ++x) peak = std::max<int>(peak, at(out, x, y).a);
-            strongest = std::max(strongest, peak);
-            faintest = std::min(faintest, peak);
-        }
-        ASSERT_GT(faintest, 0);
-        EXPECT_LT(strongest, 1.6 * faintest) << r.from << " -> " << r.to << ": peaks from " << faintest << " to " << strongest;
     }
 }
 
