@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/RgbaPixels.h"
@@ -11,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace frond {
 
@@ -21,6 +23,15 @@ struct Texture2D::Impl {
         SDL_Texture* texture = nullptr;
         SDL_Texture* grayTexture = nullptr;
         std::uint64_t lastFrame = 0;  // the renderer's frame that last drew it
+        std::size_t bytes = 0;        // of all its textures, 4 a pixel
+        // Gray copies of parts of the picture, each its own small texture: a gray
+        // button shows one frame of an atlas page, and a gray copy of the whole page
+        // would cost the page's memory a second time.
+        struct GrayPart {
+            int x, y, w, h;
+            SDL_Texture* texture;
+        };
+        std::vector<GrayPart> grayParts;
     };
 
     // A PNG or JPEG keeps its file's bytes and is decoded only when its pixels are
@@ -45,6 +56,9 @@ struct Texture2D::Impl {
     void dropReloadablePixels();
     // The upload for the live renderer `renderer` of generation `generation`, drawn in its frame `frame`.
     SDL_Texture* textureFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame, bool gray);
+    // The gray copy of the part `part` (pixels, inside the picture) for the same
+    // renderer; the whole gray picture when the part covers it.
+    SDL_Texture* grayPartFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame, const SDL_Rect& part);
     // Forgets uploads of renderers that are gone (SDL freed them with their renderer).
     void dropDeadUploads();
 };
@@ -53,7 +67,20 @@ struct Texture2D::Impl {
 // destroyed renderer are never touched again.
 bool isRendererAlive(std::uint64_t generation);
 
-// Destroys the uploads for the renderer of `generation` that its frame `frame` did not draw.
-void releaseUploadsNotDrawnIn(std::uint64_t generation, std::uint64_t frame);
+// Frees the pixels pictures decoded during a frame to cut gray parts from (kept to
+// the frame's end, so that its several gray parts of one page decode it once).
+void dropPixelsKeptForFrame();
+
+// Destroys the uploads for the renderer of `generation` of every texture but `kept`.
+void releaseUploadsExcept(std::uint64_t generation, const std::unordered_set<const Texture2D::Impl*>& kept);
+
+// What the uploads of the renderer of `generation` hold.
+struct UploadBytes {
+    std::size_t now = 0;
+    std::size_t peak = 0;
+};
+UploadBytes uploadBytes(std::uint64_t generation);
+void resetPeakUploadBytes(std::uint64_t generation);
+void forgetUploadBytes(std::uint64_t generation);
 
 }  // namespace frond
