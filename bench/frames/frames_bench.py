@@ -15,6 +15,9 @@ PROBE = os.path.join(OUT, "present_probe.so")
 TICK = os.sysconf("SC_CLK_TCK")
 IDLE_SECONDS = float(os.environ.get("FRAMES_BENCH_IDLE", "20"))
 RUNS = int(os.environ.get("FRAMES_BENCH_RUNS", "9"))
+# "memory": only the peak-memory figure, FRAMES_BENCH_MEMORY_RUNS times (it moves by a few MB).
+ONLY = os.environ.get("FRAMES_BENCH_ONLY", "")
+MEMORY_RUNS = int(os.environ.get("FRAMES_BENCH_MEMORY_RUNS", "1"))
 work = tempfile.mkdtemp(prefix="frames-bench-")
 
 
@@ -176,8 +179,27 @@ def per_library_cost():
               flush=True)
 
 
+def peak_memory(display, profile):
+    game_rss, code = peak_rss_kb([GAME, "--fast", "--seed", "5", "--data-dir", fresh_copy(profile),
+                                  "--script", matches_script()], env_with(display))
+    minimal_rss, _ = peak_rss_kb([MINIMAL, "--idle", "2"], env_with(display))
+    print(f"peak memory, menus and three matches in a window (exit {code}): game {game_rss / 1024:.0f} MB, "
+          f"minimal program {minimal_rss / 1024:.0f} MB, game's own {(game_rss - minimal_rss) / 1024:.0f} MB",
+          flush=True)
+
+
 def main():
     print(f"binary: {GAME}", flush=True)
+    if ONLY == "memory":
+        profile = make_profile()
+        xvfb, display = start_display()
+        try:
+            for _ in range(MEMORY_RUNS):
+                peak_memory(display, profile)
+        finally:
+            xvfb.terminate()
+            shutil.rmtree(work, ignore_errors=True)
+        return
     loader_statistics()
     per_library_cost()
     profile = make_profile()
@@ -200,12 +222,7 @@ def main():
                [GAME, "--headless", "--frames", "1", "--data-dir", fresh_copy(profile)], [MINIMAL, "--headless"],
                headless_env)
 
-        game_rss, code = peak_rss_kb([GAME, "--fast", "--seed", "5", "--data-dir", fresh_copy(profile),
-                                      "--script", matches_script()], env_with(display))
-        minimal_rss, _ = peak_rss_kb([MINIMAL, "--idle", "2"], env_with(display))
-        print(f"peak memory, menus and three matches in a window (exit {code}): game {game_rss / 1024:.0f} MB, "
-              f"minimal program {minimal_rss / 1024:.0f} MB, game's own {(game_rss - minimal_rss) / 1024:.0f} MB",
-              flush=True)
+        peak_memory(display, profile)
     finally:
         xvfb.terminate()
         shutil.rmtree(work, ignore_errors=True)

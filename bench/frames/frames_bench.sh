@@ -8,7 +8,8 @@
 #   - peak memory over the menus and three matches;
 #   - what the dynamic loader spends (LD_DEBUG=statistics) and the libraries linked.
 # Usage: bench/frames/frames_bench.sh [BINARY] (default: build/release, else build/dev)
-# Not part of the test suite; takes about three minutes.
+# Not part of the test suite; takes about three minutes. FRAMES_BENCH_ONLY=memory
+# gives the peak-memory figure alone, FRAMES_BENCH_MEMORY_RUNS times (default 1).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"

@@ -6,6 +6,7 @@
 // go through triangle geometry. Clip rectangles nest by intersection.
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/AffineTransform.h"
@@ -48,10 +49,10 @@ public:
 
     // Writes what was drawn last as a PNG file.
     virtual bool saveScreenshot(const std::string& path) = 0;
-    // Frees the GPU copies of the pictures the last frame did not draw (the Director
-    // calls it after the first frame of a new scene); they are uploaded again when
-    // drawn again.
-    virtual void releaseUndrawnTextures() {}
+    // Frees the GPU copies of every picture but `kept` (the Director calls it before
+    // the first frame of a new scene, with the pictures that frame draws); they are
+    // uploaded again when drawn again.
+    virtual void releaseTexturesExcept(const std::unordered_set<const Texture2D*>& kept) {}
 
 protected:
     Color4B clearColor_{0, 0, 0, 255};

@@ -6,7 +6,8 @@
 // once a backend has uploaded them, so memory holds the small file and the GPU
 // copy, not a third, decoded one. Pixels made in memory keep their surface. A backend uploads
 // on first draw and keeps the upload. A grayscale copy is made on first request,
-// for the gray state of sprites and buttons.
+// for the gray state of sprites and buttons: of the part drawn (one atlas frame),
+// or of the whole picture when that is what is drawn.
 //
 // A texture carries its scale: picture pixels per design unit (1 for the design-size
 // set, 2 for the set drawn at twice that size). Sizes in design units (content

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TexturesDrawn.h"
 #include "engine/render/View.h"
 #include "engine/scene/RedrawFlag.h"
 #include "engine/scene/Scene.h"
@@ -130,7 +131,7 @@ void Director::applyPendingScene() {
     RefPtr<Scene> next = nextScene_;
     nextScene_.reset();
     RedrawFlag::raise();
-    releaseTexturesAfterDraw_ = true;
+    releaseTexturesBeforeDraw_ = true;
     RefPtr<Scene> old = runningScene_;
     const bool keepOld = keepOldScene_;
     runningScene_ = next;
@@ -207,11 +208,12 @@ void Director::runFrame(float dt) {
     scheduler_->update(dt);
     lastFrameChanged_ = RedrawFlag::isRaised();
     if (lastFrameChanged_ && drawEveryFrame_ && renderer_) {
+        // The old scene's pictures are off screen now: give their GPU copies back
+        // before the new scene uploads its own, keeping those it draws too.
+        if (releaseTexturesBeforeDraw_ && runningScene_) renderer_->releaseTexturesExcept(texturesDrawnBy(*runningScene_));
+        releaseTexturesBeforeDraw_ = false;
         drawScene();
         ++drawnFrames_;
-        // The old scene's pictures are off screen now: give their GPU copies back.
-        if (releaseTexturesAfterDraw_) renderer_->releaseUndrawnTextures();
-        releaseTexturesAfterDraw_ = false;
     }
     RedrawFlag::lower();
     ++totalFrames_;

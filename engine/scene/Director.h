@@ -145,7 +145,7 @@ private:
     std::uint64_t totalFrames_ = 0;
     std::uint64_t drawnFrames_ = 0;
     bool lastFrameChanged_ = true;
-    bool releaseTexturesAfterDraw_ = false;  // a scene change waits for its first drawn frame
+    bool releaseTexturesBeforeDraw_ = false;  // a scene change waits for its first drawn frame
     std::vector<std::pair<int, std::function<void()>>> postFrameHooks_;
     int nextHookId_ = 1;
 };

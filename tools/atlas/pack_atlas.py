@@ -69,21 +69,20 @@ def shelf_pack(sizes, width, padding):
 
 
 def choose_layout(sizes, padding, max_size):
-    """The smallest power-of-two picture (by area, then width) that holds every rectangle."""
+    """The smallest picture (by area, then width) that holds every rectangle, its
+    sides multiples of 4. Not rounded up to powers of two: the renderers take any
+    size, and a page's every pixel costs four bytes of memory once uploaded."""
     best = None
-    side = 16
-    while side <= max_size:
+    widest = max(w for _, w, _ in sizes) + padding
+    for side in range(-(-widest // 4) * 4, max_size + 1, 4):
         packed = shelf_pack(sizes, side, padding)
         if packed:
             places, used = packed
-            height = 16
-            while height < used:
-                height *= 2
+            height = -(-used // 4) * 4
             if height <= max_size:
                 key = (side * height, side)
                 if best is None or key < best[0]:
                     best = (key, side, height, places)
-        side *= 2
     if best is None:
         raise SystemExit(f"pack_atlas: the pictures do not fit in {max_size} x {max_size}")
     return best[1], best[2], best[3]

@@ -30,4 +30,23 @@ const ImageLibrary* loadImageLibrary(std::string& error) {
 #endif
 }
 
+const PngReader* loadPngReader() {
+#ifdef FROND_SDL_LIBRARIES_LINKED
+    return nullptr;
+#else
+    static PngReader reader{};
+    static const bool loaded = [] {
+        std::string error;
+        void* handle = runtime_library::open({"libpng16.so.16", "libpng16.so"}, error);
+        if (!handle) return false;
+        std::string missing;
+        runtime_library::bind(handle, "png_image_begin_read_from_memory", reader.beginReadFromMemory, missing);
+        runtime_library::bind(handle, "png_image_finish_read", reader.finishRead, missing);
+        runtime_library::bind(handle, "png_image_free", reader.free, missing);
+        return missing.empty();
+    }();
+    return loaded ? &reader : nullptr;
+#endif
+}
+
 }  // namespace frond

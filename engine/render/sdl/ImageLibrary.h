@@ -6,6 +6,7 @@
 // With FROND_SDL_LIBRARIES_LINKED the table holds the linked functions.
 
 #include <SDL.h>
+#include <png.h>
 
 #include <string>
 
@@ -15,6 +16,20 @@ struct ImageLibrary {
     SDL_Surface* (*Load_RW)(SDL_RWops* src, int freesrc);
     int (*SavePNG)(SDL_Surface* surface, const char* file);
 };
+
+// libpng's simplified reading (the library SDL2_image reads PNGs with), for
+// decoding a PNG straight into RGBA bytes: one copy of the pixels instead of
+// SDL2_image's surface and its converted twin side by side.
+struct PngReader {
+    int (*beginReadFromMemory)(png_imagep image, png_const_voidp memory, size_t size);
+    int (*finishRead)(png_imagep image, png_const_colorp background, void* buffer, png_int_32 rowStride,
+                      void* colormap);
+    void (*free)(png_imagep image);
+};
+
+// The reader, opened on first use; null when libpng cannot be opened (pictures
+// then decode through SDL2_image) and always null where SDL's libraries are linked.
+const PngReader* loadPngReader();
 
 // The table, loading the library on first use; null (with the reason in `error`)
 // when it cannot be loaded. A failure is remembered, not retried.

@@ -2,13 +2,46 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <utility>
+
 #include "engine/render/sdl/ImageLibrary.h"
 #include "engine/render/sdl/SurfacePixels.h"
 
 namespace frond {
 
+namespace {
+// A PNG straight into `out` through libpng's simplified reading: false when
+// libpng is not at hand or the file is not one it reads (SDL2_image then tries).
+bool decodePngDirectly(const unsigned char* bytes, std::size_t size, RgbaPixels& out) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < 8 || std::memcmp(bytes, kSignature, 8) != 0) return false;
+    const PngReader* png = loadPngReader();
+    if (!png) return false;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png->beginReadFromMemory(&image, bytes, size)) return false;
+    image.format = PNG_FORMAT_RGBA;
+    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+        png->free(&image);
+        return false;
+    }
+    RgbaPixels pixels;
+    pixels.width = static_cast<int>(image.width);
+    pixels.height = static_cast<int>(image.height);
+    pixels.bytes.resize(PNG_IMAGE_SIZE(image));
+    if (!png->finishRead(&image, nullptr, pixels.bytes.data(), 0, nullptr)) {
+        png->free(&image);  // a no-op after a finished read, needed after a failed one
+        return false;
+    }
+    out = std::move(pixels);
+    return true;
+}
+}  // namespace
+
 bool decodePicture(const unsigned char* bytes, std::size_t size, const std::string& name, RgbaPixels& out,
                    std::string& error) {
+    if (decodePngDirectly(bytes, size, out)) return true;
     const ImageLibrary* image = loadImageLibrary(error);
     if (!image) {
         error = "cannot decode picture " + name + " (" + error + ")";

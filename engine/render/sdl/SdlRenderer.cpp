@@ -24,6 +24,15 @@ std::unordered_set<std::uint64_t>& liveGenerations() {
 }
 
 SDL_BlendMode toSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+// The whole pixels of a `width` x `height` picture that `rect` (pixels) touches.
+SDL_Rect pixelsCovering(const Rect& rect, int width, int height) {
+    const int x0 = std::clamp(static_cast<int>(std::floor(rect.getMinX())), 0, width);
+    const int y0 = std::clamp(static_cast<int>(std::floor(rect.getMinY())), 0, height);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(rect.getMaxX())), x0, width);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(rect.getMaxY())), y0, height);
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
 }  // namespace
 
 bool isRendererAlive(std::uint64_t generation) { return liveGenerations().count(generation) != 0; }
@@ -63,6 +72,7 @@ SdlRenderer* SdlRenderer::createOffscreen(View* view) {
 
 SdlRenderer::~SdlRenderer() {
     liveGenerations().erase(generation_);  // its uploads die with it
+    forgetUploadBytes(generation_);
     SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
 }
@@ -88,6 +98,7 @@ void SdlRenderer::resizeOffscreen() {
     renderer_ = renderer;
     target_ = surface;
     liveGenerations().erase(generation_);
+    forgetUploadBytes(generation_);
     generation_ = nextGeneration++;
     liveGenerations().insert(generation_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -103,8 +114,10 @@ void SdlRenderer::beginFrame() {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::releaseUndrawnTextures() {
-    releaseUploadsNotDrawnIn(generation_, frame_);
+void SdlRenderer::releaseTexturesExcept(const std::unordered_set<const Texture2D*>& kept) {
+    std::unordered_set<const Texture2D::Impl*> keptImpls;
+    for (const Texture2D* texture : kept) keptImpls.insert(&texture->impl());
+    releaseUploadsExcept(generation_, keptImpls);
 #ifdef __GLIBC__
     // The driver's copies were many large blocks: hand the freed pages back now
     // rather than keep them for later allocations that may never come.
@@ -112,7 +125,12 @@ void SdlRenderer::releaseUndrawnTextures() {
 #endif
 }
 
+std::size_t SdlRenderer::getUploadedBytes() const { return uploadBytes(generation_).now; }
+std::size_t SdlRenderer::getPeakUploadedBytes() const { return uploadBytes(generation_).peak; }
+void SdlRenderer::resetPeakUploadedBytes() { resetPeakUploadBytes(generation_); }
+
 void SdlRenderer::endFrame() {
+    dropPixelsKeptForFrame();
     if (!target_) SDL_RenderPresent(renderer_);
 }
 
@@ -121,12 +139,26 @@ SDL_FPoint SdlRenderer::toPixels(const Vec2& world) const {
     return SDL_FPoint{p.x, p.y};
 }
 
-void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const AffineTransform& nodeToWorld,
+void SdlRenderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const AffineTransform& nodeToWorld,
                               const Rect& destination, const Color4B& color, bool flipX, bool flipY, bool gray,
                               BlendMode blend) {
     if (!texture || color.a == 0) return;
-    const UploadSize upload = uploadSizeFor(texture);
-    SDL_Texture* sdlTexture = texture->impl().textureFor(renderer_, generation_, frame_, upload, gray);
+    Rect source = sourcePixels;
+    float tw = static_cast<float>(texture->getPixelsWide());
+    float th = static_cast<float>(texture->getPixelsHigh());
+    UploadSize upload{texture->getPixelsWide(), texture->getPixelsHigh()};
+    SDL_Texture* sdlTexture = nullptr;
+    const SDL_Rect part = gray ? pixelsCovering(source, texture->getPixelsWide(), texture->getPixelsHigh())
+                               : SDL_Rect{0, 0, texture->getPixelsWide(), texture->getPixelsHigh()};
+    if (part.w < tw || part.h < th) {
+        // A gray part is its own small texture at the picture's resolution: the source moves into it.
+        sdlTexture = texture->impl().grayPartFor(renderer_, generation_, frame_, part);
+        source.origin = Vec2(source.origin.x - part.x, source.origin.y - part.y);
+        tw = static_cast<float>(part.w), th = static_cast<float>(part.h);
+    } else {
+        upload = uploadSizeFor(texture);
+        sdlTexture = texture->impl().textureFor(renderer_, generation_, frame_, upload, gray);
+    }
     if (!sdlTexture) return;
     noteTexture(sdlTexture);
     SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
@@ -157,8 +189,6 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Affi
         return;
     }
 
-    const float tw = static_cast<float>(texture->getPixelsWide());
-    const float th = static_cast<float>(texture->getPixelsHigh());
     float u0 = source.getMinX() / tw, u1 = source.getMaxX() / tw;
     float v0 = source.getMinY() / th, v1 = source.getMaxY() / th;  // v0: top row of the source
     if (flipX) std::swap(u0, u1);
@@ -254,15 +284,34 @@ void SdlRenderer::renderSoftwareTriangle(SDL_Texture* texture, const SDL_Vertex&
 void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                                 bool gray, BlendMode blend) {
     if (vertices.empty()) return;
-    SDL_Texture* sdlTexture =
-        texture ? texture->impl().textureFor(renderer_, generation_, frame_, uploadSizeFor(texture), gray) : nullptr;
+    SDL_Texture* sdlTexture = nullptr;
+    // Texture coordinates are of the whole picture; a gray part's are of the part.
+    float u0 = 0, v0 = 0, uScale = 1, vScale = 1;
+    if (texture && gray) {
+        const float w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+        float minU = vertices[0].texCoord.x, maxU = minU, minV = vertices[0].texCoord.y, maxV = minV;
+        for (const Vertex& v : vertices) {
+            minU = std::min(minU, v.texCoord.x), maxU = std::max(maxU, v.texCoord.x);
+            minV = std::min(minV, v.texCoord.y), maxV = std::max(maxV, v.texCoord.y);
+        }
+        const SDL_Rect part = pixelsCovering(Rect(minU * w, minV * h, (maxU - minU) * w, (maxV - minV) * h),
+                                             texture->getPixelsWide(), texture->getPixelsHigh());
+        if (part.w > 0 && part.h > 0 && (part.w < w || part.h < h)) {
+            sdlTexture = texture->impl().grayPartFor(renderer_, generation_, frame_, part);
+            u0 = part.x / w, v0 = part.y / h, uScale = w / part.w, vScale = h / part.h;
+        } else {
+            sdlTexture = texture->impl().textureFor(renderer_, generation_, frame_, uploadSizeFor(texture), true);
+        }
+    } else if (texture) {
+        sdlTexture = texture->impl().textureFor(renderer_, generation_, frame_, uploadSizeFor(texture), false);
+    }
     if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
     if (sdlTexture) noteTexture(sdlTexture);
     std::vector<SDL_Vertex> sdlVertices;
     sdlVertices.reserve(vertices.size());
     for (const Vertex& v : vertices) {
-        sdlVertices.push_back(
-            SDL_Vertex{toPixels(v.position), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}});
+        sdlVertices.push_back(SDL_Vertex{toPixels(v.position), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                                         {(v.texCoord.x - u0) * uScale, (v.texCoord.y - v0) * vScale}});
     }
     if (indices.empty() && target_) {
         std::vector<int> sequential(sdlVertices.size());

@@ -33,7 +33,7 @@ public:
     void pushClipRect(const Rect& worldRect) override;
     void popClipRect() override;
     bool saveScreenshot(const std::string& path) override;
-    void releaseUndrawnTextures() override;
+    void releaseTexturesExcept(const std::unordered_set<const Texture2D*>& kept) override;
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
     const char* getBackendName() const;
@@ -46,6 +46,11 @@ public:
     UploadSize getUploadSize(const Texture2D* texture) const;
     // Distinct textures drawn from since the frame began (atlases keep it small).
     int getTextureCount() const { return static_cast<int>(texturesUsed_.size()); }
+    // Bytes of the pictures uploaded to this renderer (width x height x 4 each, the
+    // gray copies included), now and at most since the last resetPeakUploadedBytes().
+    std::size_t getUploadedBytes() const;
+    std::size_t getPeakUploadedBytes() const;
+    void resetPeakUploadedBytes();
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, View* view);

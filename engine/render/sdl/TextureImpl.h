@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/RgbaPixels.h"
@@ -12,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace frond {
 
@@ -22,7 +24,16 @@ struct Texture2D::Impl {
         SDL_Texture* texture = nullptr;
         SDL_Texture* grayTexture = nullptr;
         std::uint64_t lastFrame = 0;  // the renderer's frame that last drew it
-        UploadSize size;              // of both GPU copies: the picture's, or smaller for the screen's density
+        UploadSize size;              // of the picture's GPU copies: its own, or smaller for the screen's density
+        std::size_t bytes = 0;        // of all its textures, 4 a pixel
+        // Gray copies of parts of the picture, each its own small texture: a gray
+        // button shows one frame of an atlas page, and a gray copy of the whole page
+        // would cost the page's memory a second time.
+        struct GrayPart {
+            int x, y, w, h;
+            SDL_Texture* texture;
+        };
+        std::vector<GrayPart> grayParts;
     };
 
     // A PNG or JPEG keeps its file's bytes and is decoded only when its pixels are
@@ -50,6 +61,9 @@ struct Texture2D::Impl {
     // of another size, made before the view changed, is made again).
     SDL_Texture* textureFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame, UploadSize size,
                             bool gray);
+    // The gray copy of the part `part` (pixels, inside the picture and smaller than
+    // it) for the same renderer, at the picture's resolution: parts are small.
+    SDL_Texture* grayPartFor(SDL_Renderer* renderer, std::uint64_t generation, std::uint64_t frame, const SDL_Rect& part);
     // Forgets uploads of renderers that are gone (SDL freed them with their renderer).
     void dropDeadUploads();
 };
@@ -58,7 +72,20 @@ struct Texture2D::Impl {
 // destroyed renderer are never touched again.
 bool isRendererAlive(std::uint64_t generation);
 
-// Destroys the uploads for the renderer of `generation` that its frame `frame` did not draw.
-void releaseUploadsNotDrawnIn(std::uint64_t generation, std::uint64_t frame);
+// Frees the pixels pictures decoded during a frame to cut gray parts from (kept to
+// the frame's end, so that its several gray parts of one page decode it once).
+void dropPixelsKeptForFrame();
+
+// Destroys the uploads for the renderer of `generation` of every texture but `kept`.
+void releaseUploadsExcept(std::uint64_t generation, const std::unordered_set<const Texture2D::Impl*>& kept);
+
+// What the uploads of the renderer of `generation` hold.
+struct UploadBytes {
+    std::size_t now = 0;
+    std::size_t peak = 0;
+};
+UploadBytes uploadBytes(std::uint64_t generation);
+void resetPeakUploadBytes(std::uint64_t generation);
+void forgetUploadBytes(std::uint64_t generation);
 
 }  // namespace frond

@@ -1,10 +1,12 @@
 // PNG pictures decode when first drawn and give their decoded pixels back once
 // uploaded: the size comes from the header, a draw after the upload and a pixel
 // query still see the picture, and a PNG damaged past its header says so once
-// when first drawn and then shows nothing. After a scene change the pictures the
-// new scene does not draw give their uploads back, and show again when drawn again.
+// when first drawn and then shows nothing. At a scene change the pictures the new
+// scene does not draw give their uploads back before the new ones are uploaded,
+// and show again when drawn again.
 
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -89,6 +91,29 @@ TEST_F(LazyPictureTest, APictureLeftBehindByASceneChangeShowsAgainWhenItsSceneRe
     director->setDrawEveryFrame(false);
     EXPECT_EQ(canvas_.at(4, 28), kRed);
     EXPECT_EQ(canvas_.at(28, 4), kYellow);
+    EXPECT_TRUE(log_.errors().empty());
+}
+
+TEST_F(LazyPictureTest, ASceneChangeGivesTheOldPicturesBackBeforeUploadingTheNewOnes) {
+    Director* director = Director::getInstance();
+    director->setDrawEveryFrame(true);
+    auto sceneShowing = [](std::initializer_list<const char*> pictures) {
+        Scene* next = Scene::create();
+        for (const char* picture : pictures) next->addChild(Sprite::create(picture));
+        return next;
+    };
+    // 16 x 16, 16 x 16 and 30 x 30 pixels, four bytes each.
+    director->replaceScene(sceneShowing({"ui/test/Quad_Colors.png", "ui/test/Char_Map.png"}));
+    step(1.0f / 60);
+    EXPECT_EQ(canvas_.renderer()->getUploadedBytes(), 2u * 16 * 16 * 4);
+    canvas_.renderer()->resetPeakUploadedBytes();
+
+    director->replaceScene(sceneShowing({"ui/test/Char_Map.png", "ui/test/Nine_Slice.png"}));
+    step(1.0f / 60);
+    const std::size_t shown = (16 * 16 + 30 * 30) * 4;
+    EXPECT_EQ(canvas_.renderer()->getUploadedBytes(), shown);
+    EXPECT_EQ(canvas_.renderer()->getPeakUploadedBytes(), shown);  // never the two screens' pictures at once
+    director->setDrawEveryFrame(false);
     EXPECT_TRUE(log_.errors().empty());
 }
 

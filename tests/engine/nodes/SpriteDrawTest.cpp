@@ -157,6 +157,36 @@ TEST_F(SpriteTest, FramesSetTheContentSizeAndAFailedLookupKeepsThePicture) {
     EXPECT_TRUE(sprite->isFrameDisplayed(SpriteFrameCache::getInstance()->getSpriteFrameByName("Bar_Blue.png")));
 }
 
+TEST_F(SpriteTest, AGrayAtlasFrameIsAGrayCopyOfThatFrameAlone) {
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("atlas/test_atlas.json"));
+    // Dot_Red.png is 8 x 8 red on a 16 x 32 page; red's luma is 76. Straight (the
+    // copy path), turned (geometry) and as a nine-slice (triangles).
+    Sprite* straight = Sprite::createWithSpriteFrameName("Dot_Red.png");
+    Sprite* turned = Sprite::createWithSpriteFrameName("Dot_Red.png");
+    turned->setRotation(90);
+    Scale9Sprite* nine = Scale9Sprite::createWithSpriteFrameName("Dot_Red.png");
+    Node* nodes[] = {straight, turned, nine};
+    for (int i = 0; i < 3; ++i) {
+        nodes[i]->setPosition(12 + 20 * i, 32);
+        nodes[i]->setScale(2);
+        scene()->addChild(nodes[i]);
+        ASSERT_TRUE(setNodeGray(nodes[i], true));
+    }
+    canvas_.draw();
+    for (int i = 0; i < 3; ++i) {
+        for (const Vec2 p : {Vec2(-6, -6), Vec2(0, 0), Vec2(6, 6)}) {
+            EXPECT_PRED2(near, canvas_.at(12 + 20 * i + p.x, 32 + p.y), Color4B(76, 76, 76, 255)) << i;
+        }
+        EXPECT_EQ(canvas_.at(12 + 20 * i, 32 + 9), kBlack) << i;  // no neighbour of the page beside it
+    }
+    // One gray copy of the frame, shared by the three; the page itself never uploaded.
+    EXPECT_EQ(canvas_.renderer()->getUploadedBytes(), 8u * 8 * 4);
+    for (Node* node : nodes) setNodeGray(node, false);
+    canvas_.draw();
+    EXPECT_PRED2(near, canvas_.at(12, 32), kRed);
+    EXPECT_EQ(canvas_.renderer()->getUploadedBytes(), 8u * 8 * 4 + 16 * 32 * 4);
+}
+
 TEST_F(SpriteTest, MissingPictureGivesAnEmptySpriteThatDrawsNothing) {
     Sprite* sprite = Sprite::createWithSpriteFrameName("Nowhere_To_Be_Found.png");
     ASSERT_NE(sprite, nullptr);
