@@ -60,7 +60,15 @@ PlayerBase* GameService::pawnAt(int seat, int index) const {
     return data ? data->getPlayerCell(index) : nullptr;
 }
 
+void GameService::refreshSeatData() {
+    for (int seat = 1; seat <= 4; ++seat) {
+        auto it = playerDatas.find(seat);
+        seatData_[static_cast<std::size_t>(seat)] = it == playerDatas.end() ? nullptr : it->second.get();
+    }
+}
+
 PlayerData* GameService::getPlayerData(int seat) const {
+    if (seat >= 1 && seat <= 4) return seatData_[static_cast<std::size_t>(seat)];
     auto it = playerDatas.find(seat);
     return it == playerDatas.end() ? nullptr : it->second.get();
 }
@@ -126,6 +134,7 @@ void GameService::initGameData(EM_GAME_TYPE type, EM_GAME_MODE mode, GameScreen*
     gameMode = mode;
     roomInfo = room;
     for (auto& [seat, data] : seats) playerDatas[seat] = data;
+    refreshSeatData();
     gameLayer = layer;
     isGaming = 1;
 
@@ -495,6 +504,7 @@ void GameService::clear() {
     isMiddleBeat = false;
     for (std::vector<GridCell*>& path : playerPaths) path.clear();
     playerDatas.clear();
+    refreshSeatData();
     movableCells.clear();
     roomInfo.reset();
     kickCell = nullptr;

@@ -209,6 +209,11 @@ private:
     // By seat 1..4 (slot 0 unused): the walk looks a square up at every hop. Squares not owned.
     std::array<std::vector<GridCell*>, 5> playerPaths;
     std::map<int, frond::RefPtr<PlayerData>> playerDatas;   // seats 1..4, retained
+    // The same seats 1..4 as plain pointers (slot 0 unused): a match asks for a seat at
+    // every throw, hop and pawn look, and a map search each time adds up.
+    // Kept by refreshSeatData() whenever playerDatas changes.
+    std::array<PlayerData*, 5> seatData_{};
+    void refreshSeatData();
     std::vector<PlayerBase*> movableCells;                  // not owned
     EM_GAME_TYPE gameType = EM_GAME_TYPE_LUDO;
     EM_GAME_MODE gameMode = EM_GAME_MODE_VS_AI;

@@ -14,6 +14,8 @@
 namespace frond {
 
 class Node;
+class ActionInterval;
+class ActionInstant;
 
 class Action : public Ref {
 public:
@@ -42,12 +44,20 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
+    // This action as an interval or an instant, or null: composites ask this of
+    // every part they are built from (thousands a match), cheaper than a cast.
+    ActionInterval* asInterval();
+    ActionInstant* asInstant();
+
 protected:
+    enum class Kind : unsigned char { Other, Interval, Instant };
     Action() = default;
+    explicit Action(Kind kind) : kind_(kind) {}
 
     Node* target_ = nullptr;  // not owned
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;
+    Kind kind_ = Kind::Other;
 };
 
 // An action with a duration.
@@ -65,6 +75,7 @@ public:
     void setDuration(float duration);
 
 protected:
+    ActionInterval() : Action(Kind::Interval) {}
     bool initWithDuration(float duration);
 
     float duration_ = 0;
@@ -80,7 +91,15 @@ public:
     double timeToNextEvent() const override { return done_ ? kNoEvent : 0; }
 
 protected:
+    ActionInstant() : Action(Kind::Instant) {}
     bool done_ = false;
 };
+
+inline ActionInterval* Action::asInterval() {
+    return kind_ == Kind::Interval ? static_cast<ActionInterval*>(this) : nullptr;
+}
+inline ActionInstant* Action::asInstant() {
+    return kind_ == Kind::Instant ? static_cast<ActionInstant*>(this) : nullptr;
+}
 
 }  // namespace frond

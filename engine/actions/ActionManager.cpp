@@ -27,7 +27,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::removeAction(Action* action) {
     for (Entry& entry : entries_) {
         if (!entry.removed && entry.action.get() == action) {
-            entry.removed = true;
+            markRemoved(entry);
             action->stop();
         }
     }
@@ -37,7 +37,7 @@ void ActionManager::removeAction(Action* action) {
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
     for (Entry& entry : entries_) {
         if (!entry.removed && entry.target == target) {
-            entry.removed = true;
+            markRemoved(entry);
             entry.action->stop();
         }
     }
@@ -48,7 +48,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
 void ActionManager::removeActionByTag(int tag, const Node* target) {
     for (Entry& entry : entries_) {
         if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
-            entry.removed = true;
+            markRemoved(entry);
             entry.action->stop();
             break;
         }
@@ -59,7 +59,7 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
     for (Entry& entry : entries_) {
         if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
-            entry.removed = true;
+            markRemoved(entry);
             entry.action->stop();
         }
     }
@@ -69,7 +69,7 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
 void ActionManager::removeAllActions() {
     for (Entry& entry : entries_) {
         if (!entry.removed) {
-            entry.removed = true;
+            markRemoved(entry);
             entry.action->stop();
         }
     }
@@ -109,6 +109,9 @@ bool ActionManager::isPaused(const Node* target) const {
 }
 
 void ActionManager::collectGarbage() {
+    // Most frames end no action: then there is nothing to compact or release.
+    if (!hasGarbage_) return;
+    hasGarbage_ = false;
     // Releasing an action can free what it holds (a call-back keeping a node
     // alive), and a freed node stops its actions, which comes back here. So the
     // list is made whole first and the removed actions are released after.
@@ -146,7 +149,7 @@ void ActionManager::update(float dt) {
         // The entry may have been removed (and the vector grown) during step().
         Entry& entry = entries_[i];
         if (!entry.removed && action->isDone()) {
-            entry.removed = true;
+            markRemoved(entry);
             action->stop();
         }
     }

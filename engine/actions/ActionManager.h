@@ -53,11 +53,16 @@ private:
     };
 
     bool isPaused(const Node* target) const;
+    void markRemoved(Entry& entry) {
+        entry.removed = true;
+        hasGarbage_ = true;
+    }
     void collectGarbage();
 
     std::vector<Entry> entries_;
     std::unordered_map<const Node*, TargetState> targets_;
     bool updating_ = false;
+    bool hasGarbage_ = false;  // some entry is marked removed
 };
 
 }  // namespace frond

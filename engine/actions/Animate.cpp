@@ -26,7 +26,10 @@ bool Animate::initWithAnimation(Animation* animation) {
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     shownFrame_ = kNone;
-    sprite_ = target ? dynamic_cast<SpriteFrameTarget*>(target) : nullptr;
+    if (!target || castTarget_.get() != target) {
+        sprite_ = target ? dynamic_cast<SpriteFrameTarget*>(target) : nullptr;
+        castTarget_ = WeakRef<Node>(target);
+    }
     if (target && !sprite_) log::error("Animate: node '%s' does not show sprite frames", target->getName().c_str());
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/Animation.h"
+#include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
 namespace frond {
@@ -39,6 +40,9 @@ protected:
 private:
     RefPtr<Animation> animation_;
     SpriteFrameTarget* sprite_ = nullptr;  // the target, when it shows sprite frames
+    // The node sprite_ was found on: an action started on the same live node again
+    // (the die's roll, every throw) reuses the cross-cast instead of repeating it.
+    WeakRef<Node> castTarget_;
     std::size_t shownFrame_ = 0;           // index of the frame on show, or kNone
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 };

@@ -8,8 +8,8 @@ namespace frond {
 
 ActionPart::ActionPart(Action* action)
     : action_(action),
-      interval_(dynamic_cast<ActionInterval*>(action)),
-      instant_(dynamic_cast<ActionInstant*>(action) != nullptr) {}
+      interval_(action ? action->asInterval() : nullptr),
+      instant_(action && action->asInstant() != nullptr) {}
 
 double ActionPart::getDuration() const { return interval_ ? interval_->getDuration() : 0.0; }
 

@@ -53,7 +53,7 @@ void ActionEase::update(float t) { inner_->update(ease(t)); }
 
 namespace {
 // The inner action's clone or reverse as an interval (both keep the kind).
-ActionInterval* asInterval(Action* action) { return dynamic_cast<ActionInterval*>(action); }
+ActionInterval* intervalOf(Action* action) { return action ? action->asInterval() : nullptr; }
 
 template <class Ease>
 Ease* createEase(ActionInterval* action) {
@@ -66,25 +66,25 @@ void logNoReverse() { log::error("Ease: the eased action has no reverse"); }
 // ---- The sine eases -----------------------------------------------------------
 
 EaseSineIn* EaseSineIn::create(ActionInterval* action) { return createEase<EaseSineIn>(action); }
-EaseSineIn* EaseSineIn::clone() const { return create(asInterval(inner_->clone())); }
+EaseSineIn* EaseSineIn::clone() const { return create(intervalOf(inner_->clone())); }
 Action* EaseSineIn::reverse() const {
-    ActionInterval* reversed = asInterval(inner_->reverse());
+    ActionInterval* reversed = intervalOf(inner_->reverse());
     if (!reversed) logNoReverse();
     return reversed ? EaseSineOut::create(reversed) : nullptr;
 }
 
 EaseSineOut* EaseSineOut::create(ActionInterval* action) { return createEase<EaseSineOut>(action); }
-EaseSineOut* EaseSineOut::clone() const { return create(asInterval(inner_->clone())); }
+EaseSineOut* EaseSineOut::clone() const { return create(intervalOf(inner_->clone())); }
 Action* EaseSineOut::reverse() const {
-    ActionInterval* reversed = asInterval(inner_->reverse());
+    ActionInterval* reversed = intervalOf(inner_->reverse());
     if (!reversed) logNoReverse();
     return reversed ? EaseSineIn::create(reversed) : nullptr;
 }
 
 EaseSineInOut* EaseSineInOut::create(ActionInterval* action) { return createEase<EaseSineInOut>(action); }
-EaseSineInOut* EaseSineInOut::clone() const { return create(asInterval(inner_->clone())); }
+EaseSineInOut* EaseSineInOut::clone() const { return create(intervalOf(inner_->clone())); }
 Action* EaseSineInOut::reverse() const {
-    ActionInterval* reversed = asInterval(inner_->reverse());
+    ActionInterval* reversed = intervalOf(inner_->reverse());
     if (!reversed) logNoReverse();
     return reversed ? EaseSineInOut::create(reversed) : nullptr;
 }

@@ -54,7 +54,7 @@ bool NotificationCenter::hasObserver(const void* target, const std::string& name
     });
 }
 
-void NotificationCenter::postNotification(const std::string& name, Ref* object) {
+void NotificationCenter::postNotification(std::string_view name, Ref* object) {
     // An observer may drop the last other reference to the posted object.
     RefPtr<Ref> held = object;
     if (receiverLists_.size() <= postDepth_) receiverLists_.resize(postDepth_ + 1);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace frond {
@@ -29,7 +30,8 @@ public:
     // Returns the number of observers removed.
     int removeAllObservers(const void* target);
     bool hasObserver(const void* target, const std::string& name) const;
-    void postNotification(const std::string& name, Ref* object = nullptr);
+    // A view: the game posts its notification names as literals, which need no string built.
+    void postNotification(std::string_view name, Ref* object = nullptr);
     // Drops every observer (tests).
     void reset();
 

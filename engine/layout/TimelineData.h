@@ -59,6 +59,7 @@ struct Timeline {
     float duration = 0;
     bool autoPlay = false;
     std::string next;
+    int nextIndex = -1;  // the place of `next` in the file, −1 when none or unknown
     std::vector<TimelineCallback> callbacks;  // sorted by time
     std::vector<TimelineTrack> tracks;
 };

@@ -160,7 +160,14 @@ const std::string& TimelineManager::getRunningSequenceName() const {
     return timelines_->timelines[static_cast<std::size_t>(runningIndex_)].name;
 }
 
-void TimelineManager::setTimelines(std::unique_ptr<TimelineData> timelines) { timelines_ = std::move(timelines); }
+void TimelineManager::setTimelines(std::unique_ptr<TimelineData> timelines) {
+    timelines_ = std::move(timelines);
+    // A chained timeline starts each time its predecessor ends (looping ones every
+    // cycle): find it by name once.
+    if (timelines_) {
+        for (Timeline& t : timelines_->timelines) t.nextIndex = t.next.empty() ? -1 : timelines_->indexOf(t.next);
+    }
+}
 
 bool TimelineManager::hasSequenceNamed(const std::string& name) const {
     return timelines_ && timelines_->indexOf(name) >= 0;
@@ -282,8 +289,10 @@ void TimelineManager::finish() {
         // Nobody hears the end (most views' looks), so nothing can change the timelines
         // before the chained one starts: no copies of the names are needed.
         runningIndex_ = -1;
-        if (!timeline.next.empty()) {
-            start(timeline.next, 0);
+        if (timeline.nextIndex >= 0) {
+            startAt(timeline.nextIndex, 0);
+        } else if (!timeline.next.empty()) {
+            start(timeline.next, 0);  // an unknown name: logged
         } else {
             stopAnimations();
         }

@@ -16,6 +16,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 
 using namespace frond;
 
@@ -87,7 +88,20 @@ void DiceCell::playTimeLine(EM_DICE_CELL_TIMELINE timeline, int value) {
 Animation* DiceCell::rollAnimation(int value) {
     const auto index = static_cast<std::size_t>(value >= 1 && value <= 6 ? value : 0);
     RefPtr<Animation>& animation = rollAnimations[index];
-    if (!animation) animation = Animation::create(rollFrames(value), kFrameSeconds);
+    if (!animation) {
+        // Each frame is looked up once here rather than by name every time it is shown;
+        // a name the cache lacks stays a bare name, looked up (and logged) when shown.
+        animation = Animation::create();
+        if (!animation) return nullptr;
+        animation->setDelayPerFrame(kFrameSeconds);
+        for (const std::string& name : rollFrames(value)) {
+            if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+                animation->addFrame(name, frame);
+            } else {
+                animation->addFrameName(name);
+            }
+        }
+    }
     return animation.get();
 }
 

@@ -110,4 +110,32 @@ TEST_F(TargetInterfacesTest, FrameObjectGivenWithTheNameReachesTheSprite) {
     EXPECT_EQ(sprite->lastFrameObject, nullptr);
 }
 
+// The die runs one Animate again and again; run on another node (or on a new one
+// in the place of a node that is gone) it must find that node's kind afresh.
+TEST_F(TargetInterfacesTest, ReusedAnimateFollowsTheNodeItIsRunOn) {
+    RefPtr<Animate> roll = Animate::create(Animation::create({"a", "b"}, 0.1f));
+    auto playOn = [&](Node* node) {
+        node->runAction(roll.get());
+        for (int i = 0; i < 4; ++i) step(0.05f);
+    };
+    RefPtr<FakeSprite> first = addNode<FakeSprite>(scene());
+    playOn(first.get());
+    EXPECT_EQ(first->shown, (std::vector<std::string>{"a", "b"}));
+
+    log_.clear();
+    Node* plain = addNode(scene());
+    playOn(plain);
+    EXPECT_EQ(log_.count("does not show sprite frames"), 1) << "a plain node shows no frames";
+
+    first->removeFromParent();
+    first = nullptr;  // gone: a new sprite may take its place in memory
+    FakeSprite* second = addNode<FakeSprite>(scene());
+    playOn(second);
+    EXPECT_EQ(second->shown, (std::vector<std::string>{"a", "b"}));
+    log_.clear();
+    playOn(second);
+    EXPECT_EQ(second->shown, (std::vector<std::string>{"a", "b", "a", "b"})) << "again on the same sprite";
+    EXPECT_EQ(log_.count("does not show sprite frames"), 0);
+}
+
 }  // namespace
