@@ -14,7 +14,7 @@
 // BM_FramePhoneWindow/S   the same on a 1080 x 2340 window (the design stretched to
 //                         it) with the picture set of scale S: 1 (design-size
 //                         pictures, stretched) or 2 (the build's 2x set, uploaded
-//                         resampled to the screen's density); 0 is the 1x set as
+//                         as it is); 0 is the 1x set as
 //                         loose files, no atlases. Goal: 2 no more than 10 % slower
 //                         than 1.
 // BM_FrameSmallWindow     the same on a 530 x 942 window (the desktop's window on a
