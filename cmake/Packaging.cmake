@@ -17,12 +17,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Libraries opened at run time, which dpkg-shlibdeps cannot see: SDL2_image (the first
-# picture decoded), SDL2_ttf (the first font), SDL2_mixer (the audio device),
+# picture decoded; libpng with it, for PNGs), SDL2_ttf (the first font), SDL2_mixer (the audio device),
 # OpenSSL's libcrypto (the first encrypted asset) and ICU (the first name character
 # beyond ASCII, of the version the build found).
 string(REGEX MATCH "^[0-9]+" ICU_VERSION_MAJOR "${ICU_VERSION}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libsdl2-image-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.20.0), libsdl2-mixer-2.0-0 (>= 2.6.0), libssl3 (>= 3.0.0), libicu${ICU_VERSION_MAJOR}")
+  "libsdl2-image-2.0-0 (>= 2.6.0), libpng16-16, libsdl2-ttf-2.0-0 (>= 2.20.0), libsdl2-mixer-2.0-0 (>= 2.6.0), libssl3 (>= 3.0.0), libicu${ICU_VERSION_MAJOR}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

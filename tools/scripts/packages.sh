@@ -5,7 +5,7 @@
 BRACKENFOLD_BUILD_PACKAGES=(
   ca-certificates cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev rapidjson-dev zlib1g-dev libssl-dev libmpg123-dev libcli11-dev libicu-dev
+  libpng-dev libsqlite3-dev rapidjson-dev zlib1g-dev libssl-dev libmpg123-dev libcli11-dev libicu-dev
   python3-pil python3-cairo
 )
 

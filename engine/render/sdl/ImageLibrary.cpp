@@ -30,10 +30,8 @@ const ImageLibrary* loadImageLibrary(std::string& error) {
 #endif
 }
 
+#ifndef FROND_SDL_LIBRARIES_LINKED
 const PngReader* loadPngReader() {
-#ifdef FROND_SDL_LIBRARIES_LINKED
-    return nullptr;
-#else
     static PngReader reader{};
     static const bool loaded = [] {
         std::string error;
@@ -46,7 +44,7 @@ const PngReader* loadPngReader() {
         return missing.empty();
     }();
     return loaded ? &reader : nullptr;
-#endif
 }
+#endif
 
 }  // namespace frond

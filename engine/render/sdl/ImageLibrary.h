@@ -3,10 +3,13 @@
 // calls, opened at run time when the first picture is decoded or a screenshot is
 // written (see engine/base/RuntimeLibrary.h); a headless run that draws nothing
 // never loads SDL2_image and the codecs it links (libtiff, libwebp, libjpeg, ...).
-// With FROND_SDL_LIBRARIES_LINKED the table holds the linked functions.
+// With FROND_SDL_LIBRARIES_LINKED (the browser build) the table holds the linked
+// functions and PNGs decode through SDL2_image alone.
 
 #include <SDL.h>
+#ifndef FROND_SDL_LIBRARIES_LINKED
 #include <png.h>
+#endif
 
 #include <string>
 
@@ -17,6 +20,7 @@ struct ImageLibrary {
     int (*SavePNG)(SDL_Surface* surface, const char* file);
 };
 
+#ifndef FROND_SDL_LIBRARIES_LINKED
 // libpng's simplified reading (the library SDL2_image reads PNGs with), for
 // decoding a PNG straight into RGBA bytes: one copy of the pixels instead of
 // SDL2_image's surface and its converted twin side by side.
@@ -28,8 +32,9 @@ struct PngReader {
 };
 
 // The reader, opened on first use; null when libpng cannot be opened (pictures
-// then decode through SDL2_image) and always null where SDL's libraries are linked.
+// then decode through SDL2_image).
 const PngReader* loadPngReader();
+#endif
 
 // The table, loading the library on first use; null (with the reason in `error`)
 // when it cannot be loaded. A failure is remembered, not retried.

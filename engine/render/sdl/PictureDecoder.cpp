@@ -11,6 +11,7 @@
 namespace frond {
 
 namespace {
+#ifndef FROND_SDL_LIBRARIES_LINKED
 // A PNG straight into `out` through libpng's simplified reading: false when
 // libpng is not at hand or the file is not one it reads (SDL2_image then tries).
 bool decodePngDirectly(const unsigned char* bytes, std::size_t size, RgbaPixels& out) {
@@ -37,11 +38,14 @@ bool decodePngDirectly(const unsigned char* bytes, std::size_t size, RgbaPixels&
     out = std::move(pixels);
     return true;
 }
+#endif
 }  // namespace
 
 bool decodePicture(const unsigned char* bytes, std::size_t size, const std::string& name, RgbaPixels& out,
                    std::string& error) {
+#ifndef FROND_SDL_LIBRARIES_LINKED
     if (decodePngDirectly(bytes, size, out)) return true;
+#endif
     const ImageLibrary* image = loadImageLibrary(error);
     if (!image) {
         error = "cannot decode picture " + name + " (" + error + ")";
