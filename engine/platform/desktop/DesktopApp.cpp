@@ -10,6 +10,10 @@
 #include <memory>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -93,8 +97,22 @@ void writeScreenshot() {
     }
 }
 
+// Decoded pictures (megabytes each, freed after their upload) must go back to the
+// system when freed: glibc otherwise raises its mmap threshold after the first such
+// free and serves the next ones from the heap, which keeps the pages. Fixed only
+// after the first frame is shown: fresh pages for every picture of that frame
+// would delay it by some milliseconds.
+void fixMmapThresholdAfterFirstFrame(const Director& director, bool& fixed) {
+#if defined(__GLIBC__)
+    if (fixed || director.getDrawnFrames() == 0) return;
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    fixed = true;
+#endif
+}
+
 void runLoop() {
     DesktopState& s = state();
+    bool mmapThresholdFixed = false;
     Director* director = Director::getInstance();
     desktop::DesktopInput input;
     desktop::FramePacer pacer;
@@ -114,6 +132,7 @@ void runLoop() {
         last = now;
         dt = std::min(dt, pacer.maxFrameDelta());
         director->mainLoop(dt);
+        fixMmapThresholdAfterFirstFrame(*director, mmapThresholdFixed);
         if (s.options.frames > 0 && static_cast<long>(director->getTotalFrames()) >= s.options.frames) s.quit = true;
         if (s.quit) break;
         if (!s.options.fast && s.headless) {
