@@ -129,6 +129,8 @@ private:
     // Sends `victim`, on square `tag`, back to its base: `seat`'s capture.
     void takePawn(PawnRef victim, int tag, int seat, bool grantsThrow, CaptureSite site);
     MatchEvent& pushEvent(EventKind kind, int seat, int pawn, int position);
+    // A walk from `from` to `target`: its start, home when `target` ends the path, its hops.
+    void pushWalk(int seat, int pawn, int from, int target, int pathLength);
     // Bit p: a pawn of the Ludo seat on the track (out of base, not home) at position p.
     std::uint64_t trackPositions(int seat) const;
     // The Ludo filter's findings for the current seat, whose pawns on the track are `track`.

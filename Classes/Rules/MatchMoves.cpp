@@ -246,6 +246,15 @@ MatchEvent& Match::pushEvent(EventKind kind, int seat, int pawn, int position) {
     return event;
 }
 
+inline void Match::pushWalk(int s, int pawn, int from, int target, int pathLength) {
+    pushEvent(EventKind::Start, s, pawn, target).from = static_cast<std::int16_t>(from);
+    if (target == pathLength) {
+        reachHome(s);
+        pushEvent(EventKind::Home, s, pawn, target).seatFinished = seat(s).finished;
+    }
+    events_.appendHops(s, pawn, from, target);
+}
+
 void Match::moveLudo(int s, int pawn) {
     int& p = seatState(s).positions[static_cast<std::size_t>(pawn)];
     const int value = state_.lastValue;
@@ -253,12 +262,7 @@ void Match::moveLudo(int s, int pawn) {
     const int target = from == 0 ? 1 : from + value;  // leaving base is one hop onto the start square
     // From base too (tag 0, which holds no pawn): whether the pawn leaves its base changes from move to move.
     occupancy_.remove(ludo_->tagAt(s, from), s, pawn);
-    pushEvent(EventKind::Start, s, pawn, target).from = static_cast<std::int16_t>(from);
-    if (target == kLudoPathLength) {
-        reachHome(s);
-        pushEvent(EventKind::Home, s, pawn, target).seatFinished = seat(s).finished;
-    }
-    events_.appendHops(s, pawn, from, target);
+    pushWalk(s, pawn, from, target, kLudoPathLength);
     p = target;
 
     // Most landings capture nothing: the square's facts and lone pawn answer that here.
@@ -292,12 +296,7 @@ void Match::moveSnake(int s, int pawn) {
     const int from = p;
     const int target = from == 0 ? 1 : from + state_.lastValue;
     if (from > 0) leave(s, from, pawn);
-    pushEvent(EventKind::Start, s, pawn, target).from = static_cast<std::int16_t>(from);
-    if (target == kSnakePathLength) {
-        reachHome(s);
-        pushEvent(EventKind::Home, s, pawn, target).seatFinished = seat(s).finished;
-    }
-    events_.appendHops(s, pawn, from, target);
+    pushWalk(s, pawn, from, target, kSnakePathLength);
     p = target;
     // A climb or slide is never followed by another one.
     const int jump = snake_->jumpTarget(target);
