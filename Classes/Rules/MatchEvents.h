@@ -45,6 +45,18 @@ struct MatchEvent {
     std::int16_t steps = 0;     // Pass: seats looked at (each clears the turn marks once)
 };
 
+// The Hop of each seat 1..4 and pawn 0..3, at position 0.
+inline constexpr std::array<MatchEvent, 16> kHopEvents = [] {
+    std::array<MatchEvent, 16> hops{};
+    for (int i = 0; i < 16; ++i) {
+        MatchEvent& hop = hops[static_cast<std::size_t>(i)];
+        hop.kind = EventKind::Hop;
+        hop.seat = static_cast<std::int16_t>(i / 4 + 1);
+        hop.pawn = static_cast<std::int16_t>(i % 4);
+    }
+    return hops;
+}();
+
 // The events of one move, kept in place: a move makes at most Start, Home, six hops,
 // a fly, two captures, a climb or slide, Rest, Finish and the turn (15), and a match
 // applies hundreds of moves, so a growing list would only cost.
@@ -70,22 +82,26 @@ public:
     // One Hop event for each position from + 1 .. to of `seat`'s `pawn` (a walk of up to six).
     void appendHops(int seat, int pawn, int from, int to) {
         const int hops = to - from;
-        if (hops < 0 || hops > kMaxWalk || size_ + kMaxWalk > kCapacity) {
+        if (hops < 0 || hops > kMaxWalk || size_ + kMaxWalk > kCapacity || seat < 1 || seat > 4 || pawn < 0 || pawn > 3) {
             for (int p = from + 1; p <= to; ++p) writeHop(emplace_back(), seat, pawn, p);
             return;
         }
         // All six slots are written and only the walk's hops counted: the walk's length
         // changes from move to move, and a loop of that length would mispredict its end.
+        // Each slot is a copy of the pawn's hop and its position: two wide stores rather
+        // than a cleared event and its fields one by one.
+        const MatchEvent& hop = kHopEvents[static_cast<std::size_t>(4 * (seat - 1) + pawn)];
         for (int k = 0; k < kMaxWalk; ++k) {
             MatchEvent& event = events_[size_ + static_cast<std::size_t>(k)];
-            event = MatchEvent{};
-            writeHop(event, seat, pawn, from + 1 + k);
+            event = hop;
+            event.position = static_cast<std::int16_t>(from + 1 + k);
         }
         size_ += static_cast<std::size_t>(hops);
     }
 
 private:
     static constexpr int kMaxWalk = 6;
+
     static void writeHop(MatchEvent& event, int seat, int pawn, int position) {
         event.kind = EventKind::Hop;
         event.seat = static_cast<std::int16_t>(seat);
