@@ -2,7 +2,9 @@
 
 namespace rules {
 
-int ScoreTableStrategy::score(const Match& match, int pawn) {
+namespace {
+// Inlined into the choice's loop: a call per offered pawn costs about as much as the score.
+[[gnu::always_inline]] inline int scoreOf(const Match& match, int pawn) {
     const int seat = match.state().current;
     const int p = match.state().lastValue;
     const int c = match.position(seat, pawn);
@@ -15,13 +17,16 @@ int ScoreTableStrategy::score(const Match& match, int pawn) {
     score = p == 6 && c == 0 ? 9000 + c : score;
     return match.wouldCapture(seat, pawn, p) ? 10000 + c : score;
 }
+}  // namespace
+
+int ScoreTableStrategy::score(const Match& match, int pawn) { return scoreOf(match, pawn); }
 
 int ScoreTableStrategy::choosePawn(const Match& match, const MoveOffer& offer) const {
     int best = -1;
     int bestScore = 0;
     for (int i = 0; i < offer.count; ++i) {
         const int pawn = offer.pawns[static_cast<std::size_t>(i)].pawn;
-        const int s = score(match, pawn);
+        const int s = scoreOf(match, pawn);
         // Strictly higher only: on equal scores the pawn offered first keeps the choice. A
         // select, not a branch: which pawn wins changes from throw to throw.
         const bool better = bestScore < s;

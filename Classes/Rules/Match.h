@@ -145,7 +145,8 @@ private:
     unsigned computeOffer(int seat, int value, MoveOffer& out) const;
     void moveLudo(int seat, int pawn);
     void moveSnake(int seat, int pawn);
-    void endMove(int seat, int pawn, bool throwAgain, bool afterCapture);
+    // The move's end: its pawn rests at its position, on square `tag` (0: none), and the turn goes on.
+    void endMove(int seat, int pawn, int tag, bool throwAgain, bool afterCapture);
     // Hands the turn on to the next seat still playing, counting the seats looked at in `pass`.
     void handTurnOn(MatchEvent& pass);
     void rebuildOccupancy();

@@ -268,27 +268,28 @@ void Match::moveLudo(int s, int pawn) {
     // Most landings capture nothing: the square's facts and lone pawn answer that here.
     const LudoBoard::PositionFacts& at = ludo_->factsAt(s, target);
     const PawnRef victim = occupancy_.lone(at.tag);
+    int restTag = at.tag;
+    bool throwAgain = value >= 6 || target == kLudoPathLength;
+    bool afterCapture = false;
     if (!at.isProtected && victim.seat != 0 && victim.seat != s) {
         takePawn(victim, at.tag, s, true, CaptureSite::Landing);
-        endMove(s, pawn, true, true);
-        return;
-    }
-    const int middle = ludo_->flyMiddleTag(s);
-    const int landing = ludo_->squareTag(s, target + kFlyLength - 1);
-    if (ludo_->isOwnFlySquare(s, target) && middle && landing) {
-        pushEvent(EventKind::Fly, s, pawn, target + kFlyLength).square = static_cast<std::int16_t>(middle);
-        const bool middleBeat = capture(middle, s, true, CaptureSite::FlyMiddle);
-        p = target + kFlyLength;
-        // When the middle capture already brings the next throw, a second captured pawn does not.
-        const bool landingBeat = capture(landing, s, !middleBeat, CaptureSite::FlyLanding);
-        if (middleBeat || landingBeat) {
-            endMove(s, pawn, true, true);
-        } else {
-            endMove(s, pawn, value == 6 && p != kLudoPathLength, false);
+        throwAgain = afterCapture = true;
+    } else if (at.isOwnFly) {
+        // The fly's squares are looked up only on a fly square: most moves end elsewhere.
+        const int middle = ludo_->flyMiddleTag(s);
+        const int landing = ludo_->squareTag(s, target + kFlyLength - 1);
+        if (middle && landing) {
+            pushEvent(EventKind::Fly, s, pawn, target + kFlyLength).square = static_cast<std::int16_t>(middle);
+            const bool middleBeat = capture(middle, s, true, CaptureSite::FlyMiddle);
+            p = target + kFlyLength;
+            restTag = landing;
+            // When the middle capture already brings the next throw, a second captured pawn does not.
+            const bool landingBeat = capture(landing, s, !middleBeat, CaptureSite::FlyLanding);
+            afterCapture = middleBeat || landingBeat;
+            throwAgain = afterCapture || (value == 6 && p != kLudoPathLength);
         }
-        return;
     }
-    endMove(s, pawn, value >= 6 || p == kLudoPathLength, false);
+    endMove(s, pawn, restTag, throwAgain, afterCapture);
 }
 
 void Match::moveSnake(int s, int pawn) {
@@ -304,12 +305,11 @@ void Match::moveSnake(int s, int pawn) {
         pushEvent(jump > target ? EventKind::Climb : EventKind::Slide, s, pawn, jump);
         p = jump;
     }
-    endMove(s, pawn, false, false);
+    endMove(s, pawn, squareTag(s, p), false, false);
 }
 
-void Match::endMove(int s, int pawn, bool throwAgain, bool afterCapture) {
+void Match::endMove(int s, int pawn, int tag, bool throwAgain, bool afterCapture) {
     const int p = position(s, pawn);
-    const int tag = squareTag(s, p);
     if (tag > 0) occupancy_.add(tag, s, pawn);
     pushEvent(EventKind::Rest, s, pawn, p).square = static_cast<std::int16_t>(tag);
     if (seat(s).finished) {
