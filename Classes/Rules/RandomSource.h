@@ -23,8 +23,9 @@ namespace rules {
 // standard library's uniform_int_distribution draws from a 32-bit generator (Lemire's
 // multiply and reject: a draw is taken again only when the low half of the product falls
 // below 2^32 mod range). `range` 1 .. 2^32 − 1.
+// Always inlined: the rules draw through it on nearly every throw, and the call costs as much as the draw.
 template <class NextRaw>
-std::uint32_t uniformBelow(std::uint32_t range, NextRaw&& next) {
+[[gnu::always_inline]] inline std::uint32_t uniformBelow(std::uint32_t range, NextRaw&& next) {
     std::uint64_t product = std::uint64_t{next()} * range;
     auto low = static_cast<std::uint32_t>(product);
     if (low < range) {
