@@ -139,14 +139,16 @@ private:
         std::uint64_t badFlies = 0;        // bit p: the own fly square at p ends on a lone own pawn
         unsigned removed = 0;              // bit v: the value v is taken out
     };
-    FilterMasks filterMasks(std::uint64_t track) const;
+    // Always inlined, as are endMove and SquareOccupancy::lone: the compiler kept them as
+    // calls made on every throw or move, and the calls cost a measurable part of a match.
+    [[gnu::always_inline]] FilterMasks filterMasks(std::uint64_t track) const;
     void filterValues(FilteredValues& out) const;
     // Fills `out` in place (seat 0: an empty offer) and returns the offered pawns, bit i for pawn i.
     unsigned computeOffer(int seat, int value, MoveOffer& out) const;
     void moveLudo(int seat, int pawn);
     void moveSnake(int seat, int pawn);
     // The move's end: its pawn rests at its position, on square `tag` (0: none), and the turn goes on.
-    void endMove(int seat, int pawn, int tag, bool throwAgain, bool afterCapture);
+    [[gnu::always_inline]] void endMove(int seat, int pawn, int tag, bool throwAgain, bool afterCapture);
     // Hands the turn on to the next seat still playing, counting the seats looked at in `pass`.
     void handTurnOn(MatchEvent& pass);
     void rebuildOccupancy();

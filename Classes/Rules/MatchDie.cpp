@@ -48,7 +48,7 @@ std::uint64_t Match::trackPositions(int s) const {
 
 // Works on whole sets of positions at once: which pawns are on the track, and where,
 // changes from throw to throw, so a loop over pawns with a test each mispredicts.
-Match::FilterMasks Match::filterMasks(std::uint64_t track) const {
+inline Match::FilterMasks Match::filterMasks(std::uint64_t track) const {
     FilterMasks masks;
     const int s = state_.current;
     masks.ownUnprotected = track & ~ludo_->protectedPositions(s);

@@ -308,7 +308,7 @@ void Match::moveSnake(int s, int pawn) {
     endMove(s, pawn, squareTag(s, p), false, false);
 }
 
-void Match::endMove(int s, int pawn, int tag, bool throwAgain, bool afterCapture) {
+inline void Match::endMove(int s, int pawn, int tag, bool throwAgain, bool afterCapture) {
     const int p = position(s, pawn);
     if (tag > 0) occupancy_.add(tag, s, pawn);
     pushEvent(EventKind::Rest, s, pawn, p).square = static_cast<std::int16_t>(tag);

@@ -38,7 +38,7 @@ public:
     }
 
     // The lone pawn of the lowest seat that has exactly one pawn on the square (`tag` 0..kTagCount).
-    PawnRef lone(int tag) const {
+    [[gnu::always_inline]] PawnRef lone(int tag) const {
         const unsigned word = words_[static_cast<std::size_t>(tag)];
         if ((word & (word - 1)) == 0) {  // empty, or a single pawn
             // Without a test for the empty square: whether a square is empty changes from
