@@ -171,17 +171,19 @@ void Match::handTurnOn(MatchEvent& pass) {
         state_.awaiting = Awaiting::Nothing;
         return;
     }
+    // The seats looked at are counted in a register and written once.
     int s = state_.current;
-    for (int tries = 0; tries < kSeatCount; ++tries) {
-        ++pass.steps;
-        s = s >= kSeatCount ? 1 : s + 1;
+    for (int steps = 1; steps <= kSeatCount; ++steps) {
+        s = s % kSeatCount + 1;
         const SeatState& next = seat(s);
         if (!next.inPlay || next.finished) continue;
         state_.current = s;
         state_.awaiting = Awaiting::Throw;
         pass.seat = static_cast<std::int16_t>(s);
+        pass.steps = static_cast<std::int16_t>(pass.steps + steps);
         return;
     }
+    pass.steps = static_cast<std::int16_t>(pass.steps + kSeatCount);
     state_.awaiting = Awaiting::Nothing;  // no seat left to play
 }
 
