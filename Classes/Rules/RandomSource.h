@@ -5,14 +5,7 @@
 // Mt19937Source draws exactly as the engine's helpers do (the standard
 // distributions, or the same algorithm, over the same generator), so both give
 // the same values.
-//
-// With the GNU standard library the source draws from the engine's own state
-// words and position itself: the same tempering, and a refill of the 624 words
-// without the branch on each word's low bit (that branch goes either way at
-// random and mispredicts half the time). The engine and the source share that
-// one state, so drawing from either keeps the one sequence of the seed.
 
-#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -52,9 +45,9 @@ public:
 class Mt19937Source final : public RandomSource {
 public:
     // Draws from `engine`, which must outlive the source.
-    explicit Mt19937Source(std::mt19937& engine);
+    explicit Mt19937Source(std::mt19937& engine) : engine_(&engine) {}
 
-    std::uint32_t next32() override { return draw(); }
+    std::uint32_t next32() override { return static_cast<std::uint32_t>((*engine_)()); }
     int uniformInt(int low, int high) override;  // inline below: the rules draw on nearly every throw
     float uniformFloat(float low, float high) override;
 
@@ -64,30 +57,8 @@ public:
     bool restoreState(const std::string& text);
 
 private:
-    // One raw draw, as the engine's operator() makes it.
-    std::uint32_t draw();
-#if defined(_GLIBCXX_RELEASE)
-    // Makes the engine's next 624 words and starts its position over, as the engine does.
-    void refill();
-    std::mt19937::result_type* words_;  // the engine's state words
-    std::size_t* index_;                // the engine's position in them
-#endif
     std::mt19937* engine_;
 };
-
-inline std::uint32_t Mt19937Source::draw() {
-#if defined(_GLIBCXX_RELEASE)
-    if (*index_ >= std::mt19937::state_size) [[unlikely]] refill();
-    // The engine's tempering; every word and mask fits 32 bits.
-    auto z = static_cast<std::uint32_t>(words_[(*index_)++]);
-    z ^= z >> 11;
-    z ^= (z << 7) & 0x9d2c5680u;
-    z ^= (z << 15) & 0xefc60000u;
-    return z ^ (z >> 18);
-#else
-    return static_cast<std::uint32_t>((*engine_)());
-#endif
-}
 
 // The rules draw an index into a few candidates on nearly every throw, and the general
 // distribution object costs more than the draw. uniformBelow is the algorithm of this
@@ -98,7 +69,7 @@ inline int Mt19937Source::uniformInt(int low, int high) {
 #if defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 12
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low);
     if (high >= low && span < 0xFFFFFFFFu) {
-        const auto next = [this] { return draw(); };
+        const auto next = [this] { return static_cast<std::uint32_t>((*engine_)()); };
         return static_cast<int>(static_cast<std::int64_t>(low) + uniformBelow(static_cast<std::uint32_t>(span + 1), next));
     }
 #endif

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <deque>
 #include <random>
-#include <string>
-#include <vector>
 
 #include "Rules/Die.h"
 #include "Rules/Match.h"
@@ -147,33 +145,6 @@ TEST(RandomSource, DrawsAsTheSharedEngineDoesAndItsStateRoundTrips) {
     ASSERT_TRUE(source.restoreState(saved));
     EXPECT_EQ(source.next32(), next);
     EXPECT_FALSE(source.restoreState("not a generator state"));
-}
-
-TEST(RandomSource, RawDrawsFollowTheEngineThroughRefillsAndSharedUse) {
-    // Several refills of the 624 state words, with draws taken straight from the shared
-    // engine, float draws and a restored state in between: one sequence throughout.
-    for (std::uint32_t seed : {5489u, 11u, 2026u, 0xFFFFFFFFu}) {
-        std::mt19937 engine(seed);
-        std::mt19937 reference(seed);
-        Mt19937Source source(engine);
-        for (int i = 0; i < 3000; ++i) {
-            if (i % 97 == 0) {
-                ASSERT_EQ(engine(), reference()) << "seed " << seed << " draw " << i;
-            } else if (i % 211 == 0) {
-                const float expected = std::uniform_real_distribution<float>(0.5f, 2.5f)(reference);
-                ASSERT_EQ(source.uniformFloat(0.5f, 2.5f), expected < 2.5f ? expected : 0.5f);
-            } else {
-                ASSERT_EQ(source.next32(), static_cast<std::uint32_t>(reference())) << "seed " << seed << " draw " << i;
-            }
-        }
-        const std::string saved = source.saveState();
-        std::vector<std::uint32_t> after;
-        for (int i = 0; i < 700; ++i) after.push_back(source.next32());
-        ASSERT_TRUE(source.restoreState(saved));
-        for (int i = 0; i < 700; ++i) ASSERT_EQ(source.next32(), after[static_cast<std::size_t>(i)]) << "after restoring, draw " << i;
-        for (int i = 0; i < 700; ++i) reference();
-        EXPECT_EQ(engine(), reference()) << "seed " << seed;
-    }
 }
 
 // A 32-bit generator handing out queued raw values, for the standard distribution.
