@@ -10,7 +10,6 @@
 
 #include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -23,7 +22,7 @@ public:
     // Clips to the content rectangle again.
     void clearClippingRegion() { hasRegion_ = false; }
     Rect getClippingRegion() const;
-    void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; RedrawFlag::raise(); }
+    void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; markChanged(); }
     bool isClippingEnabled() const { return clippingEnabled_; }
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
