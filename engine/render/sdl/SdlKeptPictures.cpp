@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/render/View.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
@@ -34,6 +35,13 @@ bool SdlRenderer::rendererCanKeepPictures(SDL_Renderer* renderer) {
     return blends;
 }
 
+bool SdlRenderer::canKeepPictures() const {
+    if (!canKeepPictures_) return false;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    return scaleX == 1 && scaleY == 1;
+}
+
 void SdlRenderer::destroyKeptPictures() {
     if (drawingInto_ != 0) endKeptPicture();
     for (auto& [id, picture] : keptPictures_) SDL_DestroyTexture(picture.texture);
@@ -47,7 +55,7 @@ std::size_t SdlRenderer::getKeptPictureBytes() const {
 }
 
 Renderer::KeptPictureId SdlRenderer::beginKeptPicture(KeptPictureId reuse, const Rect& worldBounds) {
-    if (!canKeepPictures_ || drawingInto_ != 0) return 0;  // no pictures inside pictures
+    if (!canKeepPictures() || drawingInto_ != 0) return 0;  // no pictures inside pictures
     int outputW = 0, outputH = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outputW, &outputH) != 0) return 0;
     const Vec2 p0 = view_->worldToPixel(worldBounds.origin);
@@ -75,6 +83,8 @@ Renderer::KeptPictureId SdlRenderer::beginKeptPicture(KeptPictureId reuse, const
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(texture, premultipliedOver());
         if (id == 0) id = nextKeptPictureId++;
+        log::debug("SdlRenderer: kept picture %llu of %dx%d pixels at (%d, %d)", static_cast<unsigned long long>(id),
+                   box.w, box.h, box.x, box.y);
         KeptPicture made;
         made.texture = texture;
         found = keptPictures_.emplace(id, made).first;
@@ -111,7 +121,7 @@ void SdlRenderer::endKeptPicture() {
 
 bool SdlRenderer::drawKeptPicture(KeptPictureId id) {
     auto found = keptPictures_.find(id);
-    if (found == keptPictures_.end() || drawingInto_ != 0) return false;
+    if (found == keptPictures_.end() || drawingInto_ != 0 || !canKeepPictures()) return false;
     const KeptPicture& picture = found->second;
     if (picture.frameSize != view_->getFrameSize() || picture.scaleX != view_->getScaleX() ||
         picture.scaleY != view_->getScaleY()) {

@@ -2,7 +2,9 @@
 // The SDL_Renderer backend: draws into a window (GL renderer, software fallback)
 // or into an off-screen software surface for headless screenshots.
 // Kept pictures are render-target textures composited premultiplied; the
-// software renderer has no such blend mode and keeps none.
+// software renderer has no such blend mode and keeps none, nor does a renderer
+// that scales its drawing to the window (the desktop's logical size), where a
+// picture could not be one texel a pixel.
 
 #include <SDL.h>
 
@@ -37,7 +39,7 @@ public:
     void popClipRect() override;
     bool saveScreenshot(const std::string& path) override;
     void releaseTexturesExcept(const std::unordered_set<const Texture2D*>& kept) override;
-    bool canKeepPictures() const override { return canKeepPictures_; }
+    bool canKeepPictures() const override;
     KeptPictureId beginKeptPicture(KeptPictureId reuse, const Rect& worldBounds) override;
     void endKeptPicture() override;
     bool drawKeptPicture(KeptPictureId id) override;

@@ -24,6 +24,7 @@
 #include "engine/scene/DrawCache.h"
 #include "engine/scene/Scene.h"
 #include "NodeTestSupport.h"
+#include "support/GlCanvas.h"
 
 using namespace frond;
 using namespace testing_support;
@@ -31,81 +32,6 @@ using namespace testing_support;
 namespace {
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr float kDesignWidth = 720, kDesignHeight = 1280;
-
-// A window of SDL's OpenGL renderer on the off-screen video driver, the design
-// resolution stretched onto it as on a phone; pixels are read before they are presented.
-class GlCanvas {
-public:
-    GlCanvas(int width, int height) : view_("gl", Size(static_cast<float>(width), static_cast<float>(height))) {
-        view_.setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        videoStarted_ = true;
-        window_ = SDL_CreateWindow("draw-cache", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-        if (!window_) return;
-        renderer_.reset(SdlRenderer::createForWindow(window_, &view_));
-        if (!renderer_) return;
-        renderer_->setClearColor(Color4B(20, 30, 40, 255));
-        previousView_ = Director::getInstance()->getView();
-        Director::getInstance()->setView(&view_);
-        Director::getInstance()->setRenderer(renderer_.get());
-    }
-    ~GlCanvas() {
-        if (renderer_) {
-            Director::getInstance()->setRenderer(nullptr);
-            Director::getInstance()->setView(previousView_);
-        }
-        renderer_.reset();
-        if (window_) SDL_DestroyWindow(window_);
-        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, nullptr, SDL_HINT_OVERRIDE);
-    }
-    GlCanvas(const GlCanvas&) = delete;
-    GlCanvas& operator=(const GlCanvas&) = delete;
-
-    // Render targets and the blend mode a picture is composited with.
-    bool keepsPictures() const { return renderer_ && renderer_->canKeepPictures(); }
-    SdlRenderer* renderer() const { return renderer_.get(); }
-    View& view() { return view_; }
-
-    // One frame of the running scene, read back before it is presented.
-    std::vector<Color4B> draw() {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_->getSdlRenderer(), &w, &h);
-        renderer_->beginFrame();
-        if (Scene* scene = Director::getInstance()->getRunningScene()) scene->visit(*renderer_, AffineTransform::identity());
-        std::vector<Color4B> pixels(static_cast<std::size_t>(w) * h);
-        SDL_RenderReadPixels(renderer_->getSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
-        renderer_->endFrame();
-        width_ = w;
-        return pixels;
-    }
-    Color4B at(const std::vector<Color4B>& pixels, const Vec2& world) const {
-        const Vec2 p = view_.worldToPixel(world);
-        return pixels[static_cast<std::size_t>(p.y) * width_ + static_cast<std::size_t>(p.x)];
-    }
-
-private:
-    View view_;
-    SDL_Window* window_ = nullptr;
-    std::unique_ptr<SdlRenderer> renderer_;
-    View* previousView_ = nullptr;
-    bool videoStarted_ = false;
-    int width_ = 0;
-};
-
-// The largest difference of one colour channel between two frames.
-int largestDifference(const std::vector<Color4B>& a, const std::vector<Color4B>& b) {
-    if (a.size() != b.size()) return 256;
-    int largest = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        largest = std::max({largest, std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
-    }
-    return largest;
-}
-
 // A picture of `side` pixels: a diagonal colour ramp with a soft, translucent rim.
 Texture2D* makeRamp(int side, std::uint8_t tint) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
@@ -336,6 +262,17 @@ TEST_F(DrawCacheTest, ThePictureGoesWithTheBoardAndIsRemadeForANewViewScale) {
     board_.parent->addChild(kept.get());
     drawUntilCached();
     EXPECT_EQ(gl_->renderer()->getKeptPictureCount(), 1);
+}
+
+// The desktop's window scales phone pixels to its size: a picture there could not be one
+// texel a pixel, so the board draws live.
+TEST_F(DrawCacheTest, ARendererThatScalesToItsWindowDrawsTheBoardLive) {
+    SDL_RenderSetLogicalSize(gl_->renderer()->getSdlRenderer(), 600, 1300);
+    const std::vector<Color4B> live = gl_->draw();
+    board_.board->setDrawCached(true);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(largestDifference(gl_->draw(), live), 0);
+    EXPECT_EQ(cache().getPicturesMade(), 0);
+    EXPECT_EQ(gl_->renderer()->getKeptPictureCount(), 0);
 }
 
 // The software renderer (headless screenshots) keeps no pictures: the board draws as it always did.
