@@ -32,7 +32,12 @@ enum class BlendMode { Alpha, Additive };
 
 class Renderer {
 public:
-    virtual ~Renderer() = default;
+    Renderer() { live().insert(this); }
+    virtual ~Renderer() { live().erase(this); }
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    // Whether `renderer` has not been destroyed (a kept picture's owner may outlive it).
+    static bool isAlive(const Renderer* renderer) { return live().count(renderer) != 0; }
 
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
@@ -80,6 +85,12 @@ public:
 
 protected:
     Color4B clearColor_{0, 0, 0, 255};
+
+private:
+    static std::unordered_set<const Renderer*>& live() {
+        static std::unordered_set<const Renderer*> renderers;
+        return renderers;
+    }
 };
 
 }  // namespace frond

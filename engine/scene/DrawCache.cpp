@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace frond {
@@ -77,15 +76,16 @@ private:
 DrawCache::~DrawCache() { releasePicture(); }
 
 void DrawCache::releasePicture() {
-    if (picture_ == 0) return;
-    if (Renderer* renderer = Director::getInstance()->getRenderer()) renderer->releaseKeptPicture(picture_);
+    if (picture_ != 0 && Renderer::isAlive(pictureOwner_)) pictureOwner_->releaseKeptPicture(picture_);
     picture_ = 0;
+    pictureOwner_ = nullptr;
     seen_ = false;
 }
 
 bool DrawCache::drawCached(Node& node, Renderer& renderer, const AffineTransform& nodeToWorld) {
     lastFrameUsedPicture_ = false;
     if (!renderer.canKeepPictures()) return false;
+    if (picture_ != 0 && pictureOwner_ != &renderer) releasePicture();  // drawn by another renderer now
     const Key key{nodeToWorld, node.getDisplayedOpacity(), node.getDisplayedColor()};
     const std::uint64_t latest = latestChangeIn(node, true);
     if (picture_ != 0 && latest <= madeAtStamp_ && key == madeFor_ && renderer.drawKeptPicture(picture_)) {
@@ -105,10 +105,11 @@ bool DrawCache::drawCached(Node& node, Renderer& renderer, const AffineTransform
     if (!recorder.bounds) return false;  // nothing to keep
     const Renderer::KeptPictureId made = renderer.beginKeptPicture(picture_, *recorder.bounds);
     if (made == 0) {
-        picture_ = 0;
+        releasePicture();
         return false;
     }
     picture_ = made;
+    pictureOwner_ = &renderer;
     node.visitCachedContent(renderer, nodeToWorld);
     renderer.endKeptPicture();
     // Stamps a draw itself made (a label laying out its text) are in the picture.
@@ -116,7 +117,7 @@ bool DrawCache::drawCached(Node& node, Renderer& renderer, const AffineTransform
     madeFor_ = key;
     ++picturesMade_;
     if (!renderer.drawKeptPicture(picture_)) {
-        picture_ = 0;
+        releasePicture();
         return false;  // the caller draws it live
     }
     node.visitChildrenOutsideCache(renderer, nodeToWorld);

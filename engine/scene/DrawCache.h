@@ -54,7 +54,8 @@ private:
         }
     };
 
-    std::uint64_t picture_ = 0;     // the renderer's kept picture; 0 for none
+    Renderer* pictureOwner_ = nullptr;  // the renderer that keeps the picture (checked alive before use)
+    std::uint64_t picture_ = 0;     // its kept picture; 0 for none
     std::uint64_t madeAtStamp_ = 0; // the change counter when the picture was drawn
     Key madeFor_;
     // What the previous frame saw, to tell a still subtree from an animating one.
