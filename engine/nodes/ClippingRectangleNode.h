@@ -20,7 +20,7 @@ public:
 
     void setClippingRegion(const Rect& region);
     // Clips to the content rectangle again.
-    void clearClippingRegion() { hasRegion_ = false; }
+    void clearClippingRegion() { hasRegion_ = false; markChanged(); }
     Rect getClippingRegion() const;
     void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; markChanged(); }
     bool isClippingEnabled() const { return clippingEnabled_; }

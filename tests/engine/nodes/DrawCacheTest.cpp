@@ -16,6 +16,7 @@
 
 #include "engine/nodes/Armature.h"
 #include "engine/nodes/ArmatureDataManager.h"
+#include "engine/nodes/ClippingRectangleNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -310,9 +311,12 @@ TEST_F(NodeDrawTest, EveryKindOfChangeStampsItsNode) {
     ProgressTimer* bar = ProgressTimer::create(Sprite::createWithTexture(ramp.get()));
     ParticleSystem* particles = ParticleSystem::create("particles/steady.json");
     Armature* armature = Armature::create("kicker");
+    ClippingRectangleNode* clip = ClippingRectangleNode::create(Rect(0, 0, 10, 10));
     Node* parent = Node::create();
     Node* child = Node::create();
-    for (Node* node : std::initializer_list<Node*>{sprite, label, bar, particles, armature, parent}) scene()->addChild(node);
+    for (Node* node : std::initializer_list<Node*>{sprite, label, bar, particles, armature, clip, parent}) {
+        scene()->addChild(node);
+    }
     parent->addChild(child);
     struct Stamped {
         const char* name;
@@ -331,6 +335,7 @@ TEST_F(NodeDrawTest, EveryKindOfChangeStampsItsNode) {
              armature->getAnimation()->play("spin");
              advance(0.2f);
          }},
+        {"clipping region cleared", clip, [&] { clip->clearClippingRegion(); }},
         {"child added", parent, [&] { parent->addChild(Node::create()); }},
         {"child reordered", parent, [&] { child->setLocalZOrder(3); }},
         {"child removed", parent, [&] { child->removeFromParent(); }},
