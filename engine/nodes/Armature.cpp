@@ -7,7 +7,6 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -106,7 +105,7 @@ void Armature::onEnter() {
 void Armature::update(float dt) {
     // Bones move through their node setters; a playing armature also changes the
     // pictures its bones show, so it needs drawing every frame it plays.
-    if (animation_->isPlaying()) RedrawFlag::raise();
+    if (animation_->isPlaying()) markChanged();
     animation_->update(dt);
 }
 

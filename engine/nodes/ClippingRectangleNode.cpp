@@ -1,7 +1,6 @@
 #include "engine/nodes/ClippingRectangleNode.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -24,7 +23,7 @@ ClippingRectangleNode* ClippingRectangleNode::create(const Rect& clippingRegion)
 void ClippingRectangleNode::setClippingRegion(const Rect& region) {
     region_ = region;
     hasRegion_ = true;
-    RedrawFlag::raise();
+    markChanged();
 }
 
 Rect ClippingRectangleNode::getClippingRegion() const {

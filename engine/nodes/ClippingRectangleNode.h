@@ -10,7 +10,6 @@
 
 #include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -21,9 +20,9 @@ public:
 
     void setClippingRegion(const Rect& region);
     // Clips to the content rectangle again.
-    void clearClippingRegion() { hasRegion_ = false; }
+    void clearClippingRegion() { hasRegion_ = false; markChanged(); }
     Rect getClippingRegion() const;
-    void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; RedrawFlag::raise(); }
+    void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; markChanged(); }
     bool isClippingEnabled() const { return clippingEnabled_; }
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;

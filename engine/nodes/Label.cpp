@@ -9,7 +9,6 @@
 #include "engine/render/sdl/TextRasteriser.h"
 #include "engine/scene/Director.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -164,7 +163,7 @@ void Label::setTextColor(const Color4B& color) {
     if (color == textColor_) return;
     textColor_ = color;
     textureDirty_ = true;
-    RedrawFlag::raise();
+    markChanged();
 }
 
 void Label::enableOutline(const Color4B& color, int width) {
@@ -200,14 +199,14 @@ void Label::setHorizontalAlignment(TextHAlignment alignment) {
     if (alignment == hAlignment_) return;
     hAlignment_ = alignment;
     textureDirty_ = true;
-    RedrawFlag::raise();
+    markChanged();
 }
 
 void Label::setVerticalAlignment(TextVAlignment alignment) {
     if (alignment == vAlignment_) return;
     vAlignment_ = alignment;
     textureDirty_ = true;
-    RedrawFlag::raise();
+    markChanged();
 }
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
@@ -243,7 +242,7 @@ float textRenderScale() {
 
 void Label::relayout() {
     textureDirty_ = true;
-    RedrawFlag::raise();
+    markChanged();
     lines_.clear();
     lineWidths_.clear();
     renderScale_ = textRenderScale();

@@ -2,7 +2,6 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -36,7 +35,7 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
     itemHeight_ = itemHeight > 0 ? itemHeight : 0;
     startChar_ = startCharMap;
     text_ = text;
-    RedrawFlag::raise();
+    markChanged();
     updateContentSize();
     return true;
 }
@@ -44,7 +43,7 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
 void LabelAtlas::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
-    RedrawFlag::raise();
+    markChanged();
     updateContentSize();
 }
 

@@ -12,7 +12,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -118,6 +117,7 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config) {
 }
 
 void ParticleSystem::resetSystem() {
+    markChanged();  // the particles shown are gone
     particles_.clear();
     elapsed_ = 0;
     emitCounter_ = 0;
@@ -131,6 +131,7 @@ void ParticleSystem::stopSystem() {
 
 void ParticleSystem::setTotalParticles(int count) {
     config_.totalParticles = std::clamp(count, 1, 10000);
+    markChanged();
     particles_.clear();
     particles_.reserve(static_cast<std::size_t>(config_.totalParticles));
     elapsed_ = 0;
@@ -141,7 +142,10 @@ float ParticleSystem::getEmissionRate() const {
     return config_.emissionRate > 0 ? config_.emissionRate : static_cast<float>(config_.totalParticles) / config_.life;
 }
 
-void ParticleSystem::setTexture(SpriteFrame* frame) { texture_ = frame; }
+void ParticleSystem::setTexture(SpriteFrame* frame) {
+    texture_ = frame;
+    markChanged();
+}
 
 void ParticleSystem::onEnter() {
     Node::onEnter();
@@ -232,7 +236,7 @@ void ParticleSystem::simulate(float dt) {
 void ParticleSystem::update(float dt) {
     if (!valid_ || dt <= 0) return;
     // Particles live outside the node tree: moving or emitting ones need drawing.
-    if (active_ || !particles_.empty()) RedrawFlag::raise();
+    if (active_ || !particles_.empty()) markChanged();
     if (dt > kMaxSimulated) {
         // Skip ahead: nothing alive now would survive the skipped time anyway.
         const float skipped = dt - kMaxSimulated;

@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "engine/render/Texture2D.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -60,17 +59,17 @@ bool ProgressTimer::initWithSprite(Sprite* sprite) {
 
 void ProgressTimer::setSprite(Sprite* sprite) {
     sprite_ = sprite;
-    RedrawFlag::raise();
+    markChanged();
     setContentSize(sprite ? sprite->getContentSize() : Size());
 }
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint) {
-    RedrawFlag::raise();
+    markChanged();
     midpoint_ = Vec2(std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f));
 }
 
 void ProgressTimer::setBarChangeRate(const Vec2& rate) {
-    RedrawFlag::raise();
+    markChanged();
     barChangeRate_ = Vec2(std::clamp(rate.x, 0.0f, 1.0f), std::clamp(rate.y, 0.0f, 1.0f));
 }
 
@@ -78,7 +77,7 @@ void ProgressTimer::setPercentage(float percentage) {
     const float clamped = std::clamp(percentage, 0.0f, 100.0f);
     if (clamped == percentage_) return;
     percentage_ = clamped;
-    RedrawFlag::raise();
+    markChanged();
 }
 
 std::vector<Vec2> ProgressTimer::getShownPolygon() const {

@@ -19,7 +19,6 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/RedrawFlag.h"
 
 #include <vector>
 
@@ -39,9 +38,9 @@ public:
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return sprite_.get(); }
 
-    void setType(Type type) { type_ = type; RedrawFlag::raise(); }
+    void setType(Type type) { type_ = type; markChanged(); }
     Type getType() const { return type_; }
-    void setReverseDirection(bool reverse) { reverse_ = reverse; RedrawFlag::raise(); }
+    void setReverseDirection(bool reverse) { reverse_ = reverse; markChanged(); }
     bool isReverseDirection() const { return reverse_; }
     // Unit coordinates of the picture, each clamped to 0..1; default (0.5, 0.5).
     void setMidpoint(const Vec2& midpoint);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -68,7 +67,7 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets
 
 void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
     frame_ = frame;
-    RedrawFlag::raise();
+    markChanged();
 }
 
 bool Scale9Sprite::setSpriteFrame(const std::string& name) {
@@ -80,10 +79,10 @@ bool Scale9Sprite::setSpriteFrame(const std::string& name) {
 
 Size Scale9Sprite::getOriginalSize() const { return frame_ ? frame_->getSize() : Size(); }
 
-void Scale9Sprite::setInsetLeft(float pixels) { insetLeft_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
-void Scale9Sprite::setInsetRight(float pixels) { insetRight_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
-void Scale9Sprite::setInsetTop(float pixels) { insetTop_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
-void Scale9Sprite::setInsetBottom(float pixels) { insetBottom_ = std::max(0.0f, pixels); RedrawFlag::raise(); }
+void Scale9Sprite::setInsetLeft(float pixels) { insetLeft_ = std::max(0.0f, pixels); markChanged(); }
+void Scale9Sprite::setInsetRight(float pixels) { insetRight_ = std::max(0.0f, pixels); markChanged(); }
+void Scale9Sprite::setInsetTop(float pixels) { insetTop_ = std::max(0.0f, pixels); markChanged(); }
+void Scale9Sprite::setInsetBottom(float pixels) { insetBottom_ = std::max(0.0f, pixels); markChanged(); }
 
 float Scale9Sprite::getInsetLeft() const { return insetLeft_ >= 0 ? insetLeft_ : getOriginalSize().width / 3; }
 float Scale9Sprite::getInsetRight() const { return insetRight_ >= 0 ? insetRight_ : getOriginalSize().width / 3; }
@@ -93,7 +92,7 @@ float Scale9Sprite::getInsetBottom() const {
 }
 
 void Scale9Sprite::setCapInsets(const Rect& capInsets) {
-    RedrawFlag::raise();
+    markChanged();
     if (capInsets.size.isEmpty() && capInsets.origin == Vec2()) {
         insetLeft_ = insetRight_ = insetTop_ = insetBottom_ = -1;
         return;

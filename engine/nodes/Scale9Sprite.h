@@ -22,7 +22,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -70,11 +69,11 @@ public:
     void setCapInsets(const Rect& capInsets);
     Rect getCapInsets() const;
 
-    void setState(State state) { state_ = state; RedrawFlag::raise(); }
+    void setState(State state) { state_ = state; markChanged(); }
     State getState() const { return state_; }
-    void setGray(bool gray) { state_ = gray ? State::Gray : State::Normal; RedrawFlag::raise(); }
+    void setGray(bool gray) { state_ = gray ? State::Gray : State::Normal; markChanged(); }
     bool isGray() const { return state_ == State::Gray; }
-    void setBlendMode(BlendMode mode) { blend_ = mode; RedrawFlag::raise(); }
+    void setBlendMode(BlendMode mode) { blend_ = mode; markChanged(); }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 

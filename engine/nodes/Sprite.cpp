@@ -4,7 +4,6 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -70,7 +69,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-    RedrawFlag::raise();
+    markChanged();
     frame_.reset();
     texture_ = texture;
     setTextureRect(texture ? Rect(Vec2(), texture->getPixelSize()) : Rect());
@@ -84,13 +83,13 @@ void Sprite::setTextureRect(const Rect& rectInPixels) {
         frame_.reset();
     }
     textureRect_ = rectInPixels;
-    RedrawFlag::raise();
+    markChanged();
     const float scale = texture_ ? texture_->getScale() : 1.0f;
     setContentSize(frame_ ? frame_->getOriginalSize() : Size(rectInPixels.size.width / scale, rectInPixels.size.height / scale));
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
-    RedrawFlag::raise();
+    markChanged();
     frame_ = frame;
     texture_ = frame ? frame->getTexture() : nullptr;
     textureRect_ = frame ? frame->getRectInPixels() : Rect();

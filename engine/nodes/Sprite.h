@@ -18,7 +18,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
@@ -59,15 +58,15 @@ public:
     SpriteFrame* getSpriteFrame() const;
     bool isFrameDisplayed(const SpriteFrame* frame) const;
 
-    void setFlippedX(bool flipped) { flippedX_ = flipped; RedrawFlag::raise(); }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; RedrawFlag::raise(); }
+    void setFlippedX(bool flipped) { flippedX_ = flipped; markChanged(); }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; markChanged(); }
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
 
     // Draws the gray copy of the picture.
-    void setGray(bool gray) { gray_ = gray; RedrawFlag::raise(); }
+    void setGray(bool gray) { gray_ = gray; markChanged(); }
     bool isGray() const { return gray_; }
-    void setBlendMode(BlendMode mode) { blend_ = mode; RedrawFlag::raise(); }
+    void setBlendMode(BlendMode mode) { blend_ = mode; markChanged(); }
     BlendMode getBlendMode() const { return blend_; }
 
     // Where the texture rectangle is drawn in node space: the whole content, or the

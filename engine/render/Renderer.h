@@ -4,7 +4,12 @@
 //
 // Axis-aligned quads take the backend's fast copy path; rotated or skewed ones
 // go through triangle geometry. Clip rectangles nest by intersection.
+//
+// A renderer may keep pictures: drawing redirected into a picture of part of the
+// screen, kept between frames and put back on screen with one copy (a node's
+// draw cache). Those without (the default) say so, and callers draw live.
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -27,7 +32,12 @@ enum class BlendMode { Alpha, Additive };
 
 class Renderer {
 public:
-    virtual ~Renderer() = default;
+    Renderer() { live().insert(this); }
+    virtual ~Renderer() { live().erase(this); }
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    // Whether `renderer` has not been destroyed (a kept picture's owner may outlive it).
+    static bool isAlive(const Renderer* renderer) { return live().count(renderer) != 0; }
 
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
@@ -54,8 +64,33 @@ public:
     // uploaded again when drawn again.
     virtual void releaseTexturesExcept(const std::unordered_set<const Texture2D*>& kept) {}
 
+    // ---- Kept pictures --------------------------------------------------------
+    // Ids are unique in the process (a picture never answers for another renderer's);
+    // 0 is none.
+    using KeptPictureId = std::uint64_t;
+    virtual bool canKeepPictures() const { return false; }
+    // Sends what is drawn next into a picture of the whole pixels that `worldBounds`
+    // covers on screen (clipped to the screen), mapped as on screen and clipped only
+    // by clip rectangles pushed from now on. `reuse` is a picture to draw into
+    // again, or 0. Returns the picture's id, or 0 when none can be made (then
+    // drawing goes on on screen).
+    virtual KeptPictureId beginKeptPicture(KeptPictureId reuse, const Rect& worldBounds) { return 0; }
+    // Drawing goes back to the screen, with the clip rectangles it had.
+    virtual void endKeptPicture() {}
+    // Puts the picture on screen where it was made, as drawing its content there
+    // would; false when the renderer no longer has it or it was made for another
+    // view size (freed then).
+    virtual bool drawKeptPicture(KeptPictureId id) { return false; }
+    virtual void releaseKeptPicture(KeptPictureId id) {}
+
 protected:
     Color4B clearColor_{0, 0, 0, 255};
+
+private:
+    static std::unordered_set<const Renderer*>& live() {
+        static std::unordered_set<const Renderer*> renderers;
+        return renderers;
+    }
 };
 
 }  // namespace frond

@@ -10,6 +10,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawCache.h"
 #include "engine/scene/RedrawFlag.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -77,7 +78,7 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
     child->orderOfArrival_ = globalOrderOfArrival++;
     auto position = std::upper_bound(children_.begin(), children_.end(), child, drawsBefore);
     child->indexInParent_ = static_cast<std::size_t>(children_.insert(position, child) - children_.begin());
-    RedrawFlag::raise();
+    markChildrenChanged(child);
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
     if (running_) {
@@ -111,7 +112,7 @@ Node* Node::findDescendantByName(std::string_view name) const {
 void Node::detachChild(std::size_t index, bool cleanup) {
     Node* child = children_[index];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
-    RedrawFlag::raise();
+    markChildrenChanged(child);
     if (running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
@@ -166,7 +167,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
         const bool changed = child->localZOrder_ != localZOrder;
         child->localZOrder_ = localZOrder;
         child->orderOfArrival_ = globalOrderOfArrival++;
-        if (changed) RedrawFlag::raise();
+        if (changed) markChildrenChanged(child);
         return;
     }
     // Otherwise only the siblings between its old and new place shift by one.
@@ -182,7 +183,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
         std::rotate(begin, it, it + 1);
         child->indexInParent_ = static_cast<std::size_t>(begin - children_.begin());
     }
-    RedrawFlag::raise();
+    markChildrenChanged(child);
 }
 
 void Node::setLocalZOrder(int localZOrder) {
@@ -255,12 +256,12 @@ void Node::setRotation(float degrees) {
 void Node::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    RedrawFlag::raise();
+    markChanged();
 }
 
 void Node::markTransformDirty() {
     transformDirty_ = true;
-    RedrawFlag::raise();
+    markChanged();
 }
 
 bool Node::isVisibleInTree() const {
@@ -320,13 +321,13 @@ Rect Node::getBoundingBox() const {
 
 void Node::setOpacity(std::uint8_t opacity) {
     realOpacity_ = opacity;
-    RedrawFlag::raise();
+    markChanged();
     updateDisplayedOpacity(parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255);
 }
 
 void Node::setColor(const Color3B& color) {
     realColor_ = color;
-    RedrawFlag::raise();
+    markChanged();
     updateDisplayedColor(parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::white());
 }
 
@@ -344,13 +345,13 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
     cascadeOpacity_ = enabled;
-    RedrawFlag::raise();
+    markChanged();
     updateDisplayedOpacity(parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255);
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
     cascadeColor_ = enabled;
-    RedrawFlag::raise();
+    markChanged();
     updateDisplayedColor(parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::white());
 }
 
@@ -374,6 +375,8 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExit() {
+    // Off screen: the picture goes with the scene's textures, made again if the node comes back.
+    if (drawCache_) drawCache_->releasePicture();
     pause();
     running_ = false;
     std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
@@ -459,10 +462,45 @@ void Node::resume() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     const AffineTransform nodeToWorld = parentToWorld * getNodeToParentTransform();
+    if (drawCache_ && drawCache_->drawCached(*this, renderer, nodeToWorld)) return;
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, nodeToWorld);
     draw(renderer, nodeToWorld);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, nodeToWorld);
+}
+
+void Node::visitCachedContent(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    std::size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) {
+        if (!children_[i]->drawnOutsideCache_) children_[i]->visit(renderer, nodeToWorld);
+    }
+    draw(renderer, nodeToWorld);
+    for (; i < children_.size(); ++i) {
+        if (!children_[i]->drawnOutsideCache_) children_[i]->visit(renderer, nodeToWorld);
+    }
+}
+
+void Node::visitChildrenOutsideCache(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    for (Node* child : children_) {
+        if (child->drawnOutsideCache_) child->visit(renderer, nodeToWorld);
+    }
+}
+
+void Node::setDrawCached(bool cached) {
+    if (cached == (drawCache_ != nullptr)) return;
+    if (cached) {
+        drawCache_ = std::make_unique<DrawCache>();
+    } else {
+        drawCache_.reset();
+    }
+    markChanged();
+}
+
+void Node::setDrawnOutsideCache(bool outside) {
+    if (outside == drawnOutsideCache_) return;
+    drawnOutsideCache_ = outside;
+    if (parent_) parent_->markChanged();
+    markChanged();
 }
 
 }  // namespace frond

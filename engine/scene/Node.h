@@ -8,9 +8,15 @@
 // It runs actions and timers through the Director's managers; cleanup() stops
 // them and removes the node's event listeners, so no call-back ever reaches a
 // node after it is gone.
+//
+// Every change to how a node draws stamps it with a new value of one global
+// change counter (markChanged(), next to raising the redraw flag); adding,
+// removing or reordering a child stamps the parent. A node may keep its drawing
+// in a picture between frames (setDrawCached): see DrawCache.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +26,12 @@
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/scene/RedrawFlag.h"
 
 namespace frond {
 
 class Action;
+class DrawCache;
 class Renderer;
 class Scene;
 class Touch;
@@ -187,6 +195,27 @@ public:
     // Draws this node alone, with its node-to-world transform.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld) {}
 
+    // When on, a frame in which nothing in the subtree changed draws it as one
+    // picture made earlier (on renderers that can keep pictures; else live, as
+    // without). Children drawn outside the cache are drawn live after the picture,
+    // in their order: they must be meant to draw above the rest of the subtree (the
+    // last children, such as pawns on a board). Off frees the picture.
+    void setDrawCached(bool cached);
+    bool isDrawCached() const { return drawCache_ != nullptr; }
+    DrawCache* getDrawCache() const { return drawCache_.get(); }
+    // Whether this node, as a child of a cached node, is drawn live instead of into
+    // its parent's picture; adding, removing or reordering it leaves the picture be.
+    void setDrawnOutsideCache(bool outside);
+    bool isDrawnOutsideCache() const { return drawnOutsideCache_; }
+    // The change counter's value when something last changed how this node draws.
+    std::uint64_t getChangeStamp() const { return changeStamp_; }
+    // The counter's latest value.
+    static std::uint64_t getLatestChangeStamp() { return latestChangeStamp_; }
+    // What a cached node draws into its picture: itself and its children but those
+    // drawn outside the cache; and those alone, drawn over it.
+    void visitCachedContent(Renderer& renderer, const AffineTransform& nodeToWorld);
+    void visitChildrenOutsideCache(Renderer& renderer, const AffineTransform& nodeToWorld);
+
     // Global counter value of the node's last add or reorder, for stable z-order.
     std::uint64_t getOrderOfArrival() const { return orderOfArrival_; }
 
@@ -197,12 +226,28 @@ protected:
     // screen needs drawing then too.
     void markTransformDirty();
     virtual void onContentSizeChanged() {}
+    // Something that affects how this node draws changed: stamps it and raises the
+    // redraw flag. Node code calls it wherever the screen needs drawing again.
+    void markChanged() {
+        changeStamp_ = ++latestChangeStamp_;
+        RedrawFlag::raise();
+    }
 
 private:
     void insertChild(Node* child, int localZOrder, int tag, const std::string& name);
     void detachChild(std::size_t index, bool cleanup);
     // Where `child` stands in children_ (end() when it is not a child).
     std::vector<Node*>::iterator findChild(Node* child);
+    // A child came, went or moved: the subtree draws differently unless it is drawn outside the cache.
+    void markChildrenChanged(const Node* child) {
+        if (child->drawnOutsideCache_) {
+            RedrawFlag::raise();
+        } else {
+            markChanged();
+        }
+    }
+
+    static inline std::uint64_t latestChangeStamp_ = 0;
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // retained, drawing order
@@ -230,6 +275,10 @@ private:
     std::uint8_t realOpacity_ = 255, displayedOpacity_ = 255;
     Color3B realColor_, displayedColor_;
     bool cascadeOpacity_ = true, cascadeColor_ = true;
+
+    std::uint64_t changeStamp_ = ++latestChangeStamp_;
+    bool drawnOutsideCache_ = false;
+    std::unique_ptr<DrawCache> drawCache_;  // set while draw-cached
 };
 
 }  // namespace frond

@@ -10,9 +10,11 @@ BRACKENFOLD_BUILD_PACKAGES=(
 )
 
 # What the tests add (./test.sh): test and benchmark libraries, the JDK of the
-# bridge tests, the package tools and validators.
+# bridge tests, the package tools and validators, Mesa's EGL and CPU OpenGL
+# driver (the window renderer's tests on SDL's off-screen video driver).
 BRACKENFOLD_TEST_PACKAGES=(
   git libgtest-dev libgmock-dev libbenchmark-dev
+  libegl-mesa0 libgl1-mesa-dri
   openjdk-17-jdk-headless
   dpkg-dev file appstream desktop-file-utils lintian
 )

@@ -17,11 +17,19 @@ constexpr float kLudoPawnViewScale = 0.9f;
 
 int drawSnakeMap() { return frond::random::uniformInt(1, SnakeGameCell::kMapCount); }
 
-FlyGameCell* buildLudoBoard() { return FlyGameCell::createInstance(); }
+// Only the pawns move on a board during a match: the rest is drawn once into a
+// picture and that is put on screen while it holds still.
+FlyGameCell* buildLudoBoard() {
+    FlyGameCell* board = FlyGameCell::createInstance();
+    if (board) board->setDrawCached(true);
+    return board;
+}
 
 SnakeGameCell* buildSnakeBoard(int mapNumber, int theme) {
     SnakeGameCell* board = SnakeGameCell::createInstance(mapNumber);
-    if (board) board->setBackground(theme);
+    if (!board) return nullptr;
+    board->setBackground(theme);
+    board->setDrawCached(true);
     return board;
 }
 

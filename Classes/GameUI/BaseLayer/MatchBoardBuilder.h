@@ -2,7 +2,8 @@
 // MatchBoardBuilder: how a match's board and pawns are made, for every screen
 // that shows a match (the game screen and the headless stand-in): the Ludo
 // board, a Snakes-and-Ladders map drawn with the shared random engine and
-// dressed in the seat's theme, and each pawn — its view set up and bound to the
+// dressed in the seat's theme (both boards draw from a cached picture of
+// themselves while only their pawns move), and each pawn — its view set up and bound to the
 // tap call-back, put on its base slot (its origin point), named
 // "pawn<seat>_<number>" and drawn by its height on the board.
 

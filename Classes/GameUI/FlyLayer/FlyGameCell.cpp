@@ -130,6 +130,8 @@ void FlyGameCell::addPlayerCellToMap(PlayerBase* pawn, int seat, int pawnNumber)
     const Vec2 origin = slot ? slot->getPosition() : Vec2();
     pawn->setOriginPoint(origin);
     pawn->setPosition(origin);
+    // Pawns are the board's last children, drawn above its squares: live, over a cached board.
+    pawn->setDrawnOutsideCache(true);
     if (pawn->getParent() != this) addChild(pawn);  // a pawn kept from an earlier match is still here
 }
 

@@ -114,6 +114,8 @@ void SnakeGameCell::addPlayerCellToMap(PlayerBase* pawn, int playerCount) {
     const float k = static_cast<float>(pawn->getPlayerNum());
     pawn->setPosition(start.x - width / 2 + share * k - share / 2, start.y);
     pawn->setOriginPoint(start);
+    // Pawns draw above the map: live, over a cached board.
+    pawn->setDrawnOutsideCache(true);
     addChild(pawn);
 }
 

@@ -41,6 +41,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, View* view
     : renderer_(renderer), target_(target), view_(view), generation_(nextGeneration++) {
     liveGenerations().insert(generation_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    canKeepPictures_ = rendererCanKeepPictures(renderer_);
 }
 
 SdlRenderer* SdlRenderer::createForWindow(SDL_Window* window, View* view) {
@@ -73,6 +74,7 @@ SdlRenderer* SdlRenderer::createOffscreen(View* view) {
 SdlRenderer::~SdlRenderer() {
     liveGenerations().erase(generation_);  // its uploads die with it
     forgetUploadBytes(generation_);
+    destroyKeptPictures();
     SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
 }
@@ -93,6 +95,7 @@ void SdlRenderer::resizeOffscreen() {
         if (surface) SDL_FreeSurface(surface);
         return;
     }
+    destroyKeptPictures();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(target_);
     renderer_ = renderer;
@@ -102,6 +105,7 @@ void SdlRenderer::resizeOffscreen() {
     generation_ = nextGeneration++;
     liveGenerations().insert(generation_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    canKeepPictures_ = rendererCanKeepPictures(renderer_);
 }
 
 void SdlRenderer::beginFrame() {
@@ -134,8 +138,10 @@ void SdlRenderer::endFrame() {
     if (!target_) SDL_RenderPresent(renderer_);
 }
 
+Vec2 SdlRenderer::pixelOf(const Vec2& world) const { return view_->worldToPixel(world) - pictureOrigin_; }
+
 SDL_FPoint SdlRenderer::toPixels(const Vec2& world) const {
-    const Vec2 p = view_->worldToPixel(world);
+    const Vec2 p = pixelOf(world);
     return SDL_FPoint{p.x, p.y};
 }
 
@@ -174,8 +180,8 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, cons
     // renderer copies the nearest whole texels (its geometry is slow).
     if (nodeToWorld.isAxisAligned() && (wholeTexels || target_)) {
         // Fast path: one copy. Negative scales become flips.
-        const Vec2 p0 = view_->worldToPixel(nodeToWorld.apply(destination.origin));
-        const Vec2 p1 = view_->worldToPixel(
+        const Vec2 p0 = pixelOf(nodeToWorld.apply(destination.origin));
+        const Vec2 p1 = pixelOf(
             nodeToWorld.apply(Vec2(destination.getMaxX(), destination.getMaxY())));
         SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         if (dst.w <= 0 || dst.h <= 0) return;
@@ -334,8 +340,8 @@ void SdlRenderer::noteTexture(SDL_Texture* texture) {
 void SdlRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& color) {
     if (color.a == 0) return;
     if (nodeToWorld.isAxisAligned()) {
-        const Vec2 p0 = view_->worldToPixel(nodeToWorld.apply(rect.origin));
-        const Vec2 p1 = view_->worldToPixel(nodeToWorld.apply(Vec2(rect.getMaxX(), rect.getMaxY())));
+        const Vec2 p0 = pixelOf(nodeToWorld.apply(rect.origin));
+        const Vec2 p1 = pixelOf(nodeToWorld.apply(Vec2(rect.getMaxX(), rect.getMaxY())));
         SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &r);
@@ -350,8 +356,8 @@ void SdlRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Rect& 
 }
 
 void SdlRenderer::pushClipRect(const Rect& worldRect) {
-    const Vec2 p0 = view_->worldToPixel(worldRect.origin);
-    const Vec2 p1 = view_->worldToPixel(Vec2(worldRect.getMaxX(), worldRect.getMaxY()));
+    const Vec2 p0 = pixelOf(worldRect.origin);
+    const Vec2 p1 = pixelOf(Vec2(worldRect.getMaxX(), worldRect.getMaxY()));
     SDL_Rect r{static_cast<int>(std::lround(std::min(p0.x, p1.x))), static_cast<int>(std::lround(std::min(p0.y, p1.y))),
                0, 0};
     r.w = static_cast<int>(std::lround(std::max(p0.x, p1.x))) - r.x;

@@ -1,10 +1,15 @@
 #pragma once
 // The SDL_Renderer backend: draws into a window (GL renderer, software fallback)
 // or into an off-screen software surface for headless screenshots.
+// Kept pictures are render-target textures composited premultiplied; the
+// software renderer has no such blend mode and keeps none, nor does a renderer
+// that scales its drawing to the window (the desktop's logical size), where a
+// picture could not be one texel a pixel.
 
 #include <SDL.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -34,6 +39,14 @@ public:
     void popClipRect() override;
     bool saveScreenshot(const std::string& path) override;
     void releaseTexturesExcept(const std::unordered_set<const Texture2D*>& kept) override;
+    bool canKeepPictures() const override;
+    KeptPictureId beginKeptPicture(KeptPictureId reuse, const Rect& worldBounds) override;
+    void endKeptPicture() override;
+    bool drawKeptPicture(KeptPictureId id) override;
+    void releaseKeptPicture(KeptPictureId id) override;
+    // Kept pictures alive, and their bytes (4 a pixel).
+    int getKeptPictureCount() const { return static_cast<int>(keptPictures_.size()); }
+    std::size_t getKeptPictureBytes() const;
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
     const char* getBackendName() const;
@@ -55,6 +68,8 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, View* view);
     SDL_FPoint toPixels(const Vec2& world) const;
+    // World to pixels of what is drawn into: the screen, or the kept picture being drawn.
+    Vec2 pixelOf(const Vec2& world) const;
     // The size `texture` is uploaded at for this view's density.
     UploadSize uploadSizeFor(const Texture2D* texture) const;
     // `source` (the picture's pixels) in texels of an upload of `upload`'s size,
@@ -80,6 +95,21 @@ private:
     int geometries_ = 0;
     std::vector<SDL_Texture*> texturesUsed_;
     void noteTexture(SDL_Texture* texture);
+
+    struct KeptPicture {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect box{};          // screen pixels it covers
+        Size frameSize;          // of the view it was made for
+        float scaleX = 0, scaleY = 0;
+    };
+    // Render targets and the premultiplied blend mode, both (asked once).
+    static bool rendererCanKeepPictures(SDL_Renderer* renderer);
+    void destroyKeptPictures();
+    bool canKeepPictures_ = false;
+    std::unordered_map<KeptPictureId, KeptPicture> keptPictures_;
+    KeptPictureId drawingInto_ = 0;        // the picture being drawn, 0 for the screen
+    Vec2 pictureOrigin_;                   // its top-left pixel on screen
+    std::vector<SDL_Rect> screenClipStack_;  // the screen's clip rectangles meanwhile
 };
 
 }  // namespace frond
