@@ -126,6 +126,14 @@ void applyTrack(TimelineTrack& track, double time) {
     }
 }
 
+// Every key of every track carries its track's first value: nothing changes after the start.
+bool holdsThroughout(const Timeline& timeline) {
+    return std::all_of(timeline.tracks.begin(), timeline.tracks.end(), [](const TimelineTrack& track) {
+        return std::all_of(track.keys.begin(), track.keys.end(),
+                           [&](const Keyframe& key) { return key.value == track.keys.front().value; });
+    });
+}
+
 }  // namespace
 
 TimelineManager* TimelineManager::create() {
@@ -145,6 +153,7 @@ void TimelineManager::setRootNode(Node* root) { rootNode_ = WeakRef<Node>(root);
 int TimelineManager::addCompletionObserver(std::function<void(const std::string& name)> observer) {
     const int id = nextObserverId_++;
     completionObservers_.emplace_back(id, std::move(observer));
+    stepHeldLook();
     return id;
 }
 
@@ -157,6 +166,7 @@ void TimelineManager::removeCompletionObserver(int id) {
 const std::string& TimelineManager::getRunningSequenceName() const {
     static const std::string none;
     if (runningIndex_ < 0 || !timelines_ || static_cast<std::size_t>(runningIndex_) >= timelines_->timelines.size()) return none;
+    if (heldSince_ >= 0 && heldLookOver()) return none;
     return timelines_->timelines[static_cast<std::size_t>(runningIndex_)].name;
 }
 
@@ -165,7 +175,10 @@ void TimelineManager::setTimelines(std::unique_ptr<TimelineData> timelines) {
     // A chained timeline starts each time its predecessor ends (looping ones every
     // cycle): find it by name once.
     if (timelines_) {
-        for (Timeline& t : timelines_->timelines) t.nextIndex = t.next.empty() ? -1 : timelines_->indexOf(t.next);
+        for (Timeline& t : timelines_->timelines) {
+            t.nextIndex = t.next.empty() ? -1 : timelines_->indexOf(t.next);
+            t.holds = holdsThroughout(t);
+        }
     }
 }
 
@@ -230,6 +243,50 @@ void TimelineManager::startAt(int index, double startTime) {
         track.lastDiscreteKey = -1;
         applyTrack(track, elapsed_);
     }
+    heldSince_ = -1;
+    // A look that holds its first keys, whose end nobody hears and which chains nothing,
+    // is whole now: stepping it until its end would only set the same values again. It
+    // stays the running timeline until its end by the clock; a listener that comes
+    // before then has it stepped from where it is. (Off the running scene it waits as
+    // any timeline does: its listeners may come with the scene.)
+    const Node* root = rootNode_.get();
+    if (timeline.holds && timeline.callbacks.empty() && timeline.next.empty() && !delegate_ &&
+        completionObservers_.empty() && root && root->isRunning()) {
+        if (scheduled_) {
+            scheduled_ = false;
+            Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+        }
+        heldSince_ = clockNow() - startTime;
+        return;
+    }
+    schedule();
+}
+
+double TimelineManager::clockNow() { return Director::getInstance()->getScheduler()->getTotalTime(); }
+
+bool TimelineManager::heldLookOver() const {
+    const double elapsed = clockNow() - heldSince_;
+    const float duration = timelines_->timelines[static_cast<std::size_t>(runningIndex_)].duration;
+    return elapsed < 0 || elapsed + Scheduler::kTimeEpsilon >= duration;
+}
+
+void TimelineManager::stepHeldLook() {
+    if (heldSince_ < 0) return;
+    if (heldLookOver()) {
+        runningIndex_ = -1;  // it ended while nobody listened
+    } else {
+        elapsed_ = clockNow() - heldSince_;
+        schedule();
+    }
+    heldSince_ = -1;
+}
+
+void TimelineManager::setDelegate(TimelineManagerDelegate* delegate) {
+    delegate_ = delegate;
+    if (delegate_) stepHeldLook();
+}
+
+void TimelineManager::schedule() {
     if (!scheduled_) {
         scheduled_ = true;
         Director::getInstance()->getScheduler()->scheduleUpdate(
@@ -239,6 +296,7 @@ void TimelineManager::startAt(int index, double startTime) {
 
 void TimelineManager::stopAnimations() {
     runningIndex_ = -1;
+    heldSince_ = -1;
     if (scheduled_) {
         scheduled_ = false;
         Director::getInstance()->getScheduler()->unscheduleUpdate(this);
@@ -274,7 +332,12 @@ void TimelineManager::update(float dt) {
     // A running timeline changes looks between the moments its end and call-backs
     // are due (discrete keys included): keep frames coming while it runs.
     if (!timeline.tracks.empty()) RedrawFlag::raise();
-    apply(std::min<double>(elapsed_, timeline.duration));
+    // A loop that ends unheard in this step starts again at once and shows its first keys:
+    // its last ones would be overwritten before anything draws them.
+    const bool ends = elapsed_ + Scheduler::kTimeEpsilon >= timeline.duration;
+    const bool restartsUnheard = ends && timeline.nextIndex == index && timeline.callbacks.empty() && !delegate_ &&
+                                 completionObservers_.empty();
+    if (!restartsUnheard) apply(std::min<double>(elapsed_, timeline.duration));
     while (runningIndex_ == index && nextCallback_ < timeline.callbacks.size() &&
            timeline.callbacks[nextCallback_].time <= elapsed_ + Scheduler::kTimeEpsilon) {
         const std::string callback = timeline.callbacks[nextCallback_++].name;
