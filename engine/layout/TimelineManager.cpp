@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/TimelineData.h"
+#include "engine/layout/TimelineStepper.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -142,9 +143,7 @@ TimelineManager* TimelineManager::create() {
     return manager;
 }
 
-TimelineManager::~TimelineManager() {
-    if (scheduled_) Director::getInstance()->getScheduler()->unscheduleUpdate(this);
-}
+TimelineManager::~TimelineManager() { unschedule(); }
 
 Node* TimelineManager::getRootNode() const { return rootNode_.get(); }
 
@@ -252,10 +251,7 @@ void TimelineManager::startAt(int index, double startTime) {
     const Node* root = rootNode_.get();
     if (timeline.holds && timeline.callbacks.empty() && timeline.next.empty() && !delegate_ &&
         completionObservers_.empty() && root && root->isRunning()) {
-        if (scheduled_) {
-            scheduled_ = false;
-            Director::getInstance()->getScheduler()->unscheduleUpdate(this);
-        }
+        unschedule();
         heldSince_ = clockNow() - startTime;
         return;
     }
@@ -289,18 +285,21 @@ void TimelineManager::setDelegate(TimelineManagerDelegate* delegate) {
 void TimelineManager::schedule() {
     if (!scheduled_) {
         scheduled_ = true;
-        Director::getInstance()->getScheduler()->scheduleUpdate(
-            this, 0, false, [this](float dt) { update(dt); }, [this] { return timeToNextEvent(); });
+        TimelineStepper::get().add(this);
+    }
+}
+
+void TimelineManager::unschedule() {
+    if (scheduled_) {
+        scheduled_ = false;
+        TimelineStepper::get().remove(this);
     }
 }
 
 void TimelineManager::stopAnimations() {
     runningIndex_ = -1;
     heldSince_ = -1;
-    if (scheduled_) {
-        scheduled_ = false;
-        Director::getInstance()->getScheduler()->unscheduleUpdate(this);
-    }
+    unschedule();
 }
 
 void TimelineManager::apply(double time) {

@@ -6,7 +6,7 @@
 // easing, optional call-backs at given times and an optional chained timeline
 // that starts when it ends. Playing a timeline stops the one running. When a
 // timeline ends, the delegate hears its name (before any chained timeline
-// starts). Time comes from the Director's scheduler; the fast clock jumps
+// starts). Time comes from the Director's scheduler (through TimelineStepper); the fast clock jumps
 // straight to the next call-back or end. A look whose keys hold from its start
 // and whose end nobody hears is shown at once and not stepped; it is still the
 // running timeline until its end.
@@ -79,7 +79,9 @@ private:
     double timeToNextEvent() const;
     void apply(double time);
     void finish();
+    friend class TimelineStepper;  // steps the running timelines
     void schedule();
+    void unschedule();
     static double clockNow();
     bool heldLookOver() const;
     // A held look started unstepped gains a listener: step it from where it is (or let it

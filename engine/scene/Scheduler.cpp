@@ -132,6 +132,7 @@ void Scheduler::collectGarbage() {
 void Scheduler::update(float dt) {
     const double step = std::max(0.0f, dt);
     totalTime_ += step;
+    ++updateCount_;
     ++updateDepth_;
 
     // Entries added during this pass (anywhere in the lists) wait for the next frame.
