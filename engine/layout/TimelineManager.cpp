@@ -78,28 +78,24 @@ void applyKey(const TimelineTrack& track, const KeyValue& value) {
     }
 }
 
-void applyTrack(TimelineTrack& track, double time) {
-    if (track.keys.empty() || !track.node) return;
-    const std::size_t i = keyAt(track.keys, time);
+// A visible or frame track changes only when the key it stands at does.
+[[gnu::noinline]] void applyDiscrete(TimelineTrack& track, std::size_t i) {
+    if (track.lastDiscreteKey == static_cast<int>(i)) return;
+    track.lastDiscreteKey = static_cast<int>(i);
     const Keyframe& from = track.keys[i];
-    Node* node = track.node;
-
-    if (track.property == TimelineProperty::Visible || track.property == TimelineProperty::Frame) {
-        if (track.lastDiscreteKey == static_cast<int>(i)) return;
-        track.lastDiscreteKey = static_cast<int>(i);
-        if (track.property == TimelineProperty::Visible) {
-            node->setVisible(std::get<bool>(from.value));
-        } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
-            sprite->setSpriteFrame(std::get<std::string>(from.value));
-        }
-        return;
+    if (track.property == TimelineProperty::Visible) {
+        track.node->setVisible(std::get<bool>(from.value));
+    } else if (auto* sprite = dynamic_cast<Sprite*>(track.node)) {
+        sprite->setSpriteFrame(std::get<std::string>(from.value));
     }
+}
 
-    if (i + 1 >= track.keys.size() || time <= from.time) {
-        applyKey(track, from.value);
-        return;
-    }
+// Between key i and the next one. Kept out of line: most applications land on a key's
+// own value, and this part's many registers would make every application pay for it.
+[[gnu::noinline]] void applyBetween(TimelineTrack& track, std::size_t i, double time) {
+    const Keyframe& from = track.keys[i];
     const Keyframe* to = &track.keys[i + 1];
+    Node* node = track.node;
     const double span = to->time - from.time;
     float t = span > 0 ? static_cast<float>(std::clamp((time - from.time) / span, 0.0, 1.0)) : 1.0f;
     t = applyEase(from.ease, t);
@@ -124,6 +120,19 @@ void applyTrack(TimelineTrack& track, double time) {
         case TimelineProperty::Visible:
         case TimelineProperty::Frame:
             break;
+    }
+}
+
+void applyTrack(TimelineTrack& track, double time) {
+    const std::size_t count = track.keys.size();
+    if (count == 0 || !track.node) return;
+    const std::size_t i = keyAt(track.keys, time);
+    if (track.property == TimelineProperty::Visible || track.property == TimelineProperty::Frame) {
+        applyDiscrete(track, i);
+    } else if (i + 1 >= count || time <= track.keys[i].time) {
+        applyKey(track, track.keys[i].value);
+    } else {
+        applyBetween(track, i, time);
     }
 }
 
