@@ -251,6 +251,7 @@ void TimelineManager::startAt(int index, double startTime) {
         track.lastDiscreteKey = -1;
         applyTrack(track, elapsed_);
     }
+    appliedSinceStart_ = false;
     heldSince_ = -1;
     // A look that holds its first keys, whose end nobody hears and which chains nothing,
     // is whole now: stepping it until its end would only set the same values again. It
@@ -345,7 +346,15 @@ void TimelineManager::update(float dt) {
     const bool ends = elapsed_ + Scheduler::kTimeEpsilon >= timeline.duration;
     const bool restartsUnheard = ends && timeline.nextIndex == index && timeline.callbacks.empty() && !delegate_ &&
                                  completionObservers_.empty();
-    if (!restartsUnheard) apply(std::min<double>(elapsed_, timeline.duration));
+    if (restartsUnheard && !appliedSinceStart_) {
+        // Nothing was applied since its start: it still shows the first keys it starts with.
+        elapsed_ = 0;
+        return;
+    }
+    if (!restartsUnheard) {
+        apply(std::min<double>(elapsed_, timeline.duration));
+        appliedSinceStart_ = true;
+    }
     while (runningIndex_ == index && nextCallback_ < timeline.callbacks.size() &&
            timeline.callbacks[nextCallback_].time <= elapsed_ + Scheduler::kTimeEpsilon) {
         const std::string callback = timeline.callbacks[nextCallback_++].name;

@@ -100,6 +100,7 @@ private:
     double elapsed_ = 0;
     std::size_t nextCallback_ = 0;
     bool scheduled_ = false;
+    bool appliedSinceStart_ = false;  // a step applied the running timeline's keys since it started
     // The clock's time at the start of a held look shown without stepping, −1 otherwise.
     double heldSince_ = -1;
 };

@@ -182,6 +182,20 @@ TEST_F(PawnView, TheNormalLookPutsBackTheBallsSizeIfSomethingElseChangedIt) {
     EXPECT_FLOAT_EQ(view->getIconSprite()->getScaleY(), resting);
 }
 
+// The glow loops every 0.8 s: a frame that jumps a whole cycle (the computer's second of
+// thought on the fast clock) lands on the start of the next pulse, and the pulse goes on.
+TEST_F(PawnView, AGlowSeenACycleLaterStartsItsPulseAgain) {
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVABLE, true);
+    step(1.0f);
+    EXPECT_TRUE(glow()->isVisible());
+    EXPECT_FLOAT_EQ(glow()->getScale(), 0.85f);
+    EXPECT_EQ(glow()->getOpacity(), 130);
+    EXPECT_EQ(view->getAnimationManager()->getRunningSequenceName(), "TlSnakeMovable");
+    step(0.2f);
+    EXPECT_GT(glow()->getScale(), 0.85f) << "the pulse goes on";
+    EXPECT_GT(glow()->getOpacity(), 130);
+}
+
 // The normal look holds its keys and nobody hears its end, so it is not stepped; it is
 // still the pawn's running look for its tenth of a second, and a watcher that comes in
 // the meantime hears it end.
