@@ -16,8 +16,9 @@ TimelineStepper& TimelineStepper::get() {
 
 void TimelineStepper::add(TimelineManager* manager) {
     Scheduler* scheduler = Director::getInstance()->getScheduler();
-    if (!scheduler->isUpdateScheduled(this)) {
-        // The scheduler dropped every update (a reset of the Director), the timelines' with them.
+    if (scheduler != listedWith_ || scheduler->getClearCount() != listedAtClear_) {
+        // Not listed yet, or the scheduler dropped every update since (a reset of the
+        // Director), the timelines' with them.
         for (const Entry& entry : running_) {
             if (entry.manager) entry.manager->scheduled_ = false;
         }
@@ -25,6 +26,8 @@ void TimelineStepper::add(TimelineManager* manager) {
         hasGaps_ = false;
         scheduler->scheduleUpdate(
             this, 0, false, [this](float dt) { step(dt); }, [this] { return timeToNextEvent(); });
+        listedWith_ = scheduler;
+        listedAtClear_ = scheduler->getClearCount();
     }
     running_.push_back(Entry{manager, scheduler->isUpdating() ? scheduler->getUpdateCount() : 0});
 }
@@ -36,19 +39,16 @@ void TimelineStepper::remove(TimelineManager* manager) {
             hasGaps_ = true;
         }
     }
-    if (!stepping_) compact();
 }
 
 void TimelineStepper::step(float dt) {
     const std::uint64_t update = Director::getInstance()->getScheduler()->getUpdateCount();
-    stepping_ = true;
     // Index-based: an update may start timelines (appended, waiting for the next frame)
     // and stop or free others (their places emptied).
     for (std::size_t i = 0; i < running_.size(); ++i) {
         TimelineManager* manager = running_[i].manager;
         if (manager && running_[i].addedInUpdate != update) manager->update(dt);
     }
-    stepping_ = false;
     compact();
 }
 

@@ -10,6 +10,7 @@
 
 namespace frond {
 
+class Scheduler;
 class TimelineManager;
 
 class TimelineStepper {
@@ -32,8 +33,10 @@ private:
         std::uint64_t addedInUpdate;  // the scheduler's update that was running, 0 for none
     };
     std::vector<Entry> running_;
-    bool stepping_ = false;
-    bool hasGaps_ = false;
+    bool hasGaps_ = false;  // compacted at the end of the next step
+    // The scheduler this stepper's update is listed with, and its clear count then.
+    const Scheduler* listedWith_ = nullptr;
+    std::uint64_t listedAtClear_ = 0;
 };
 
 }  // namespace frond

@@ -94,6 +94,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 }
 
 void Scheduler::unscheduleAll() {
+    ++clearCount_;
     for (Timer& timer : timers_) markRemoved(timer);
     for (UpdateEntry& entry : updates_) markRemoved(entry);
     pausedTargets_.clear();

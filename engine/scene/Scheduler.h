@@ -74,6 +74,9 @@ public:
     // True while update() runs; the updates run so far, one per frame (it names the running one).
     bool isUpdating() const { return updateDepth_ > 0; }
     std::uint64_t getUpdateCount() const { return updateCount_; }
+    // How many times unscheduleAll() has run: a client of one long-lived update can
+    // tell from it whether its update is still listed without looking it up.
+    std::uint64_t getClearCount() const { return clearCount_; }
 
     double getTotalTime() const { return totalTime_; }
     void resetTotalTime() { totalTime_ = 0; }
@@ -120,6 +123,7 @@ private:
     std::uint64_t nextGeneration_ = 1;
     double totalTime_ = 0;
     std::uint64_t updateCount_ = 0;
+    std::uint64_t clearCount_ = 0;
     int updateDepth_ = 0;  // > 0 while update() runs: removals are deferred
     // Whether any entry is marked removed, or was added during the running update:
     // most frames neither end nor start anything, and then the lists are not walked.
