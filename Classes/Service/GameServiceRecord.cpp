@@ -16,17 +16,16 @@
 using namespace frond;
 
 std::uint32_t GameService::boardDigest() const {
-    // FNV-1a over the seat to play and every pawn's position, seat by seat.
+    // FNV-1a over the seat to play and every pawn's position, seat by seat. A throw comes
+    // with every pawn at rest, where the pawns show the core's positions: those are read.
     std::uint32_t h = 2166136261u;
     auto mix = [&h](int value) {
         h ^= static_cast<std::uint32_t>(value) & 0xFFu;
         h *= 16777619u;
     };
     mix(curPlayerNum);
-    for (int seat = 1; seat <= 4; ++seat) {
-        PlayerData* data = getPlayerData(seat);
-        if (!data) continue;
-        for (int i = 0; i < data->getPlayerCellNum(); ++i) mix(data->getPlayerCell(i)->getCurIndex());
+    for (const rules::SeatState& seat : rules_->state().seats) {
+        for (int i = 0; i < seat.pawnCount; ++i) mix(seat.positions[static_cast<std::size_t>(i)]);
     }
     return h;
 }

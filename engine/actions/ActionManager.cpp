@@ -1,7 +1,6 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
@@ -115,19 +114,12 @@ void ActionManager::collectGarbage() {
     // Releasing an action can free what it holds (a call-back keeping a node
     // alive), and a freed node stops its actions, which comes back here. So the
     // list is made whole first and the removed actions are released after.
-    // Runs after every frame: the first few released actions wait in place, not in a new vector.
-    constexpr std::size_t kInPlace = 8;
-    std::array<RefPtr<Action>, kInPlace> few;
-    std::size_t fewCount = 0;
-    std::vector<RefPtr<Action>> more;
+    std::vector<RefPtr<Action>> released;
+    released.swap(spareReleased_);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].removed) {
-            if (fewCount < kInPlace) {
-                few[fewCount++] = std::move(entries_[i].action);
-            } else {
-                more.push_back(std::move(entries_[i].action));
-            }
+            released.push_back(std::move(entries_[i].action));
         } else {
             if (kept != i) entries_[kept] = std::move(entries_[i]);
             ++kept;
@@ -135,8 +127,9 @@ void ActionManager::collectGarbage() {
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
     // Released in the order they were listed.
-    for (std::size_t i = 0; i < fewCount; ++i) few[i] = nullptr;
-    more.clear();
+    for (RefPtr<Action>& action : released) action = nullptr;
+    released.clear();
+    if (released.capacity() > spareReleased_.capacity()) released.swap(spareReleased_);
 }
 
 void ActionManager::update(float dt) {

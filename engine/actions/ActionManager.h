@@ -63,6 +63,9 @@ private:
     std::unordered_map<const Node*, TargetState> targets_;
     bool updating_ = false;
     bool hasGarbage_ = false;  // some entry is marked removed
+    // The list the last compaction released its actions from, kept for its room: a
+    // compaction runs in most frames (a hop or a delay ends) and then allocates nothing.
+    std::vector<RefPtr<Action>> spareReleased_;
 };
 
 }  // namespace frond

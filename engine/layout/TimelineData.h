@@ -60,6 +60,7 @@ struct Timeline {
     bool autoPlay = false;
     std::string next;
     int nextIndex = -1;  // the place of `next` in the file, −1 when none or unknown
+    bool holds = false;  // every track keeps one value throughout: its start is its whole look
     std::vector<TimelineCallback> callbacks;  // sorted by time
     std::vector<TimelineTrack> tracks;
 };

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutInterfaces.h"
 #include "engine/layout/TimelineData.h"
+#include "engine/layout/TimelineStepper.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -77,28 +78,24 @@ void applyKey(const TimelineTrack& track, const KeyValue& value) {
     }
 }
 
-void applyTrack(TimelineTrack& track, double time) {
-    if (track.keys.empty() || !track.node) return;
-    const std::size_t i = keyAt(track.keys, time);
+// A visible or frame track changes only when the key it stands at does.
+[[gnu::noinline]] void applyDiscrete(TimelineTrack& track, std::size_t i) {
+    if (track.lastDiscreteKey == static_cast<int>(i)) return;
+    track.lastDiscreteKey = static_cast<int>(i);
     const Keyframe& from = track.keys[i];
-    Node* node = track.node;
-
-    if (track.property == TimelineProperty::Visible || track.property == TimelineProperty::Frame) {
-        if (track.lastDiscreteKey == static_cast<int>(i)) return;
-        track.lastDiscreteKey = static_cast<int>(i);
-        if (track.property == TimelineProperty::Visible) {
-            node->setVisible(std::get<bool>(from.value));
-        } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
-            sprite->setSpriteFrame(std::get<std::string>(from.value));
-        }
-        return;
+    if (track.property == TimelineProperty::Visible) {
+        track.node->setVisible(std::get<bool>(from.value));
+    } else if (auto* sprite = dynamic_cast<Sprite*>(track.node)) {
+        sprite->setSpriteFrame(std::get<std::string>(from.value));
     }
+}
 
-    if (i + 1 >= track.keys.size() || time <= from.time) {
-        applyKey(track, from.value);
-        return;
-    }
+// Between key i and the next one. Kept out of line: most applications land on a key's
+// own value, and this part's many registers would make every application pay for it.
+[[gnu::noinline]] void applyBetween(TimelineTrack& track, std::size_t i, double time) {
+    const Keyframe& from = track.keys[i];
     const Keyframe* to = &track.keys[i + 1];
+    Node* node = track.node;
     const double span = to->time - from.time;
     float t = span > 0 ? static_cast<float>(std::clamp((time - from.time) / span, 0.0, 1.0)) : 1.0f;
     t = applyEase(from.ease, t);
@@ -126,6 +123,27 @@ void applyTrack(TimelineTrack& track, double time) {
     }
 }
 
+void applyTrack(TimelineTrack& track, double time) {
+    const std::size_t count = track.keys.size();
+    if (count == 0 || !track.node) return;
+    const std::size_t i = keyAt(track.keys, time);
+    if (track.property == TimelineProperty::Visible || track.property == TimelineProperty::Frame) {
+        applyDiscrete(track, i);
+    } else if (i + 1 >= count || time <= track.keys[i].time) {
+        applyKey(track, track.keys[i].value);
+    } else {
+        applyBetween(track, i, time);
+    }
+}
+
+// Every key of every track carries its track's first value: nothing changes after the start.
+bool holdsThroughout(const Timeline& timeline) {
+    return std::all_of(timeline.tracks.begin(), timeline.tracks.end(), [](const TimelineTrack& track) {
+        return std::all_of(track.keys.begin(), track.keys.end(),
+                           [&](const Keyframe& key) { return key.value == track.keys.front().value; });
+    });
+}
+
 }  // namespace
 
 TimelineManager* TimelineManager::create() {
@@ -134,9 +152,7 @@ TimelineManager* TimelineManager::create() {
     return manager;
 }
 
-TimelineManager::~TimelineManager() {
-    if (scheduled_) Director::getInstance()->getScheduler()->unscheduleUpdate(this);
-}
+TimelineManager::~TimelineManager() { unschedule(); }
 
 Node* TimelineManager::getRootNode() const { return rootNode_.get(); }
 
@@ -145,6 +161,7 @@ void TimelineManager::setRootNode(Node* root) { rootNode_ = WeakRef<Node>(root);
 int TimelineManager::addCompletionObserver(std::function<void(const std::string& name)> observer) {
     const int id = nextObserverId_++;
     completionObservers_.emplace_back(id, std::move(observer));
+    stepHeldLook();
     return id;
 }
 
@@ -157,6 +174,7 @@ void TimelineManager::removeCompletionObserver(int id) {
 const std::string& TimelineManager::getRunningSequenceName() const {
     static const std::string none;
     if (runningIndex_ < 0 || !timelines_ || static_cast<std::size_t>(runningIndex_) >= timelines_->timelines.size()) return none;
+    if (heldSince_ >= 0 && heldLookOver()) return none;
     return timelines_->timelines[static_cast<std::size_t>(runningIndex_)].name;
 }
 
@@ -165,7 +183,10 @@ void TimelineManager::setTimelines(std::unique_ptr<TimelineData> timelines) {
     // A chained timeline starts each time its predecessor ends (looping ones every
     // cycle): find it by name once.
     if (timelines_) {
-        for (Timeline& t : timelines_->timelines) t.nextIndex = t.next.empty() ? -1 : timelines_->indexOf(t.next);
+        for (Timeline& t : timelines_->timelines) {
+            t.nextIndex = t.next.empty() ? -1 : timelines_->indexOf(t.next);
+            t.holds = holdsThroughout(t);
+        }
     }
 }
 
@@ -230,19 +251,65 @@ void TimelineManager::startAt(int index, double startTime) {
         track.lastDiscreteKey = -1;
         applyTrack(track, elapsed_);
     }
+    appliedSinceStart_ = false;
+    heldSince_ = -1;
+    // A look that holds its first keys, whose end nobody hears and which chains nothing,
+    // is whole now: stepping it until its end would only set the same values again. It
+    // stays the running timeline until its end by the clock; a listener that comes
+    // before then has it stepped from where it is. (Off the running scene it waits as
+    // any timeline does: its listeners may come with the scene.)
+    const Node* root = rootNode_.get();
+    if (timeline.holds && timeline.callbacks.empty() && timeline.next.empty() && !delegate_ &&
+        completionObservers_.empty() && root && root->isRunning()) {
+        unschedule();
+        heldSince_ = clockNow() - startTime;
+        return;
+    }
+    schedule();
+}
+
+double TimelineManager::clockNow() { return Director::getInstance()->getScheduler()->getTotalTime(); }
+
+bool TimelineManager::heldLookOver() const {
+    const double elapsed = clockNow() - heldSince_;
+    const float duration = timelines_->timelines[static_cast<std::size_t>(runningIndex_)].duration;
+    return elapsed < 0 || elapsed + Scheduler::kTimeEpsilon >= duration;
+}
+
+void TimelineManager::stepHeldLook() {
+    if (heldSince_ < 0) return;
+    if (heldLookOver()) {
+        runningIndex_ = -1;  // it ended while nobody listened
+    } else {
+        elapsed_ = clockNow() - heldSince_;
+        schedule();
+    }
+    heldSince_ = -1;
+}
+
+void TimelineManager::setDelegate(TimelineManagerDelegate* delegate) {
+    delegate_ = delegate;
+    if (delegate_) stepHeldLook();
+}
+
+void TimelineManager::schedule() {
     if (!scheduled_) {
         scheduled_ = true;
-        Director::getInstance()->getScheduler()->scheduleUpdate(
-            this, 0, false, [this](float dt) { update(dt); }, [this] { return timeToNextEvent(); });
+        TimelineStepper::get().add(this);
+    }
+}
+
+void TimelineManager::unschedule() {
+    if (scheduled_) {
+        scheduled_ = false;
+        TimelineStepper::get().remove(this);
     }
 }
 
 void TimelineManager::stopAnimations() {
     runningIndex_ = -1;
-    if (scheduled_) {
-        scheduled_ = false;
-        Director::getInstance()->getScheduler()->unscheduleUpdate(this);
-    }
+    heldSince_ = -1;
+    unschedule();
 }
 
 void TimelineManager::apply(double time) {
@@ -274,7 +341,20 @@ void TimelineManager::update(float dt) {
     // A running timeline changes looks between the moments its end and call-backs
     // are due (discrete keys included): keep frames coming while it runs.
     if (!timeline.tracks.empty()) RedrawFlag::raise();
-    apply(std::min<double>(elapsed_, timeline.duration));
+    // A loop that ends unheard in this step starts again at once and shows its first keys:
+    // its last ones would be overwritten before anything draws them.
+    const bool ends = elapsed_ + Scheduler::kTimeEpsilon >= timeline.duration;
+    const bool restartsUnheard = ends && timeline.nextIndex == index && timeline.callbacks.empty() && !delegate_ &&
+                                 completionObservers_.empty();
+    if (restartsUnheard && !appliedSinceStart_) {
+        // Nothing was applied since its start: it still shows the first keys it starts with.
+        elapsed_ = 0;
+        return;
+    }
+    if (!restartsUnheard) {
+        apply(std::min<double>(elapsed_, timeline.duration));
+        appliedSinceStart_ = true;
+    }
     while (runningIndex_ == index && nextCallback_ < timeline.callbacks.size() &&
            timeline.callbacks[nextCallback_].time <= elapsed_ + Scheduler::kTimeEpsilon) {
         const std::string callback = timeline.callbacks[nextCallback_++].name;

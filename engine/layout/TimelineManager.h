@@ -6,8 +6,10 @@
 // easing, optional call-backs at given times and an optional chained timeline
 // that starts when it ends. Playing a timeline stops the one running. When a
 // timeline ends, the delegate hears its name (before any chained timeline
-// starts). Time comes from the Director's scheduler; the fast clock jumps
-// straight to the next call-back or end.
+// starts). Time comes from the Director's scheduler (through TimelineStepper); the fast clock jumps
+// straight to the next call-back or end. A look whose keys hold from its start
+// and whose end nobody hears is shown at once and not stepped; it is still the
+// running timeline until its end.
 
 #include <functional>
 #include <memory>
@@ -50,7 +52,7 @@ public:
     std::string getAutoPlaySequenceName() const;
 
     // Not retained: the delegate is normally the object that owns this manager.
-    void setDelegate(TimelineManagerDelegate* delegate) { delegate_ = delegate; }
+    void setDelegate(TimelineManagerDelegate* delegate);
     TimelineManagerDelegate* getDelegate() const { return delegate_; }
     // Receives the named call-backs of timelines.
     void setCallbackHandler(std::function<void(const std::string& timeline, const std::string& callback)> handler) {
@@ -77,6 +79,14 @@ private:
     double timeToNextEvent() const;
     void apply(double time);
     void finish();
+    friend class TimelineStepper;  // steps the running timelines
+    void schedule();
+    void unschedule();
+    static double clockNow();
+    bool heldLookOver() const;
+    // A held look started unstepped gains a listener: step it from where it is (or let it
+    // be over, when its time has passed).
+    void stepHeldLook();
 
     std::unique_ptr<TimelineData> timelines_;
     // Not owned: the root owns the manager (through UiBase or its user object);
@@ -90,6 +100,9 @@ private:
     double elapsed_ = 0;
     std::size_t nextCallback_ = 0;
     bool scheduled_ = false;
+    bool appliedSinceStart_ = false;  // a step applied the running timeline's keys since it started
+    // The clock's time at the start of a held look shown without stepping, −1 otherwise.
+    double heldSince_ = -1;
 };
 
 }  // namespace frond

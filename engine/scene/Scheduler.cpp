@@ -94,6 +94,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 }
 
 void Scheduler::unscheduleAll() {
+    ++clearCount_;
     for (Timer& timer : timers_) markRemoved(timer);
     for (UpdateEntry& entry : updates_) markRemoved(entry);
     pausedTargets_.clear();
@@ -132,6 +133,7 @@ void Scheduler::collectGarbage() {
 void Scheduler::update(float dt) {
     const double step = std::max(0.0f, dt);
     totalTime_ += step;
+    ++updateCount_;
     ++updateDepth_;
 
     // Entries added during this pass (anywhere in the lists) wait for the next frame.

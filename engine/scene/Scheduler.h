@@ -71,6 +71,13 @@ public:
     // timeToNextEvent(), but at most `frameInterval` while hasContinuousUpdates(): both in one pass.
     double timeToNextFrame(double frameInterval) const;
 
+    // True while update() runs; the updates run so far, one per frame (it names the running one).
+    bool isUpdating() const { return updateDepth_ > 0; }
+    std::uint64_t getUpdateCount() const { return updateCount_; }
+    // How many times unscheduleAll() has run: a client of one long-lived update can
+    // tell from it whether its update is still listed without looking it up.
+    std::uint64_t getClearCount() const { return clearCount_; }
+
     double getTotalTime() const { return totalTime_; }
     void resetTotalTime() { totalTime_ = 0; }
 
@@ -115,6 +122,8 @@ private:
     std::unordered_set<const void*> pausedTargets_;
     std::uint64_t nextGeneration_ = 1;
     double totalTime_ = 0;
+    std::uint64_t updateCount_ = 0;
+    std::uint64_t clearCount_ = 0;
     int updateDepth_ = 0;  // > 0 while update() runs: removals are deferred
     // Whether any entry is marked removed, or was added during the running update:
     // most frames neither end nor start anything, and then the lists are not walked.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "GameUI/BaseLayer/DiceCell.h"
@@ -14,6 +15,7 @@
 #include "Service/MatchSound.h"
 #include "Service/PlayerBase.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/layout/TimelineManager.h"
 #include "engine/ui/Control.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenCanvas.h"
@@ -173,11 +175,54 @@ TEST_F(PawnView, TheNormalLookPutsBackTheBallsSizeIfSomethingElseChangedIt) {
     const float resting = view->getIconSprite()->getScaleX();
     view->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVABLE, true);
     advance(0.3f);
-    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, true);
     view->getIconSprite()->setScale(2.0f);
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, true);
     advance(0.05f);
-    EXPECT_FLOAT_EQ(view->getIconSprite()->getScaleX(), resting) << "a running timeline holds what its keys say";
+    EXPECT_FLOAT_EQ(view->getIconSprite()->getScaleX(), resting) << "the normal look sets what its keys say";
     EXPECT_FLOAT_EQ(view->getIconSprite()->getScaleY(), resting);
+}
+
+// The glow loops every 0.8 s: a frame that jumps a whole cycle (the computer's second of
+// thought on the fast clock) lands on the start of the next pulse, and the pulse goes on.
+TEST_F(PawnView, AGlowSeenACycleLaterStartsItsPulseAgain) {
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVABLE, true);
+    step(1.0f);
+    EXPECT_TRUE(glow()->isVisible());
+    EXPECT_FLOAT_EQ(glow()->getScale(), 0.85f);
+    EXPECT_EQ(glow()->getOpacity(), 130);
+    EXPECT_EQ(view->getAnimationManager()->getRunningSequenceName(), "TlSnakeMovable");
+    step(0.2f);
+    EXPECT_GT(glow()->getScale(), 0.85f) << "the pulse goes on";
+    EXPECT_GT(glow()->getOpacity(), 130);
+}
+
+// The normal look holds its keys and nobody hears its end, so it is not stepped; it is
+// still the pawn's running look for its tenth of a second, and a watcher that comes in
+// the meantime hears it end.
+TEST_F(PawnView, TheNormalLookRunsItsTimeAndAWatcherThatComesLateHearsItsEnd) {
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVABLE, false);
+    advance(0.3f);
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, false);
+    EXPECT_FALSE(glow()->isVisible());
+    frond::TimelineManager* manager = view->getAnimationManager();
+    advance(0.05f);
+    EXPECT_EQ(manager->getRunningSequenceName(), "TlSnakeNormal");
+    std::vector<std::string> heard;
+    const int id = manager->addCompletionObserver([&](const std::string& name) { heard.push_back(name); });
+    advance(0.1f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"TlSnakeNormal"}));
+    EXPECT_EQ(manager->getRunningSequenceName(), "");
+    manager->removeCompletionObserver(id);
+
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_MOVE, false);
+    view->playTimeLine(EM_PLAYER_CELL_TIMELINE_NORMAL, false);
+    advance(0.2f);
+    EXPECT_EQ(manager->getRunningSequenceName(), "") << "over by the clock";
+    manager->addCompletionObserver([&](const std::string& name) { heard.push_back(name); });
+    advance(0.5f);
+    EXPECT_EQ(heard.size(), 1u) << "an end nobody heard is not told later";
+    EXPECT_FALSE(glow()->isVisible());
+    EXPECT_FALSE(view->isSelectable());
 }
 
 }  // namespace
