@@ -170,18 +170,23 @@ void Node::reorderChild(Node* child, int localZOrder) {
         if (changed) markChildrenChanged(child);
         return;
     }
-    // Otherwise only the siblings between its old and new place shift by one.
+    // Otherwise only the siblings between its old and new place shift by one; they
+    // learn their new index too, so the next lookup of any of them needs no search.
     const bool later = localZOrder >= child->localZOrder_;
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = globalOrderOfArrival++;
+    std::vector<Node*>::iterator first, last;
     if (later) {
-        auto end = std::upper_bound(it + 1, children_.end(), child, drawsBefore);
-        std::rotate(it, it + 1, end);
-        child->indexInParent_ = static_cast<std::size_t>(end - children_.begin()) - 1;
+        first = it;
+        last = std::upper_bound(it + 1, children_.end(), child, drawsBefore);
+        std::rotate(first, it + 1, last);
     } else {
-        auto begin = std::upper_bound(children_.begin(), it, child, drawsBefore);
-        std::rotate(begin, it, it + 1);
-        child->indexInParent_ = static_cast<std::size_t>(begin - children_.begin());
+        first = std::upper_bound(children_.begin(), it, child, drawsBefore);
+        last = it + 1;
+        std::rotate(first, it, last);
+    }
+    for (auto moved = first; moved != last; ++moved) {
+        (*moved)->indexInParent_ = static_cast<std::size_t>(moved - children_.begin());
     }
     markChildrenChanged(child);
 }

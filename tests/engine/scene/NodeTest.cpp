@@ -38,6 +38,23 @@ TEST_F(NodeTest, ReorderedChildGoesOnTopOfItsNewEquals) {
     EXPECT_EQ(tagsOf(parent), (std::vector<int>{3, 2, 1}));
 }
 
+// Pawns on a board change z at every hop: the siblings they pass shift, and each must
+// still be found (reordered again, removed) in its new place.
+TEST_F(NodeTest, SiblingsShiftedByAReorderAreStillFoundInTheirNewPlace) {
+    Node* parent = Node::create();
+    for (int tag = 1; tag <= 6; ++tag) parent->addChild(Node::create(), tag, tag);
+    parent->getChildByTag(1)->setLocalZOrder(9);   // 2 3 4 5 6 1
+    parent->getChildByTag(6)->setLocalZOrder(0);   // 6 2 3 4 5 1
+    parent->getChildByTag(4)->setLocalZOrder(10);  // 6 2 3 5 1 4
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{6, 2, 3, 5, 1, 4}));
+    parent->getChildByTag(5)->setLocalZOrder(5);   // in place: 6 2 3 5 1 4
+    parent->removeChild(parent->getChildByTag(3));
+    parent->getChildByTag(2)->setLocalZOrder(11);
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{6, 5, 1, 4, 2}));
+    for (int tag : {1, 6, 2}) parent->removeChild(parent->getChildByTag(tag));
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{5, 4}));
+}
+
 TEST_F(NodeTest, LookupByTagAndName) {
     Node* parent = Node::create();
     Node* named = Node::create();
