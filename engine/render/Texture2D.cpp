@@ -7,6 +7,7 @@
 #include "engine/render/PictureHeader.h"
 #include "engine/render/sdl/PictureDecoder.h"
 #include "engine/render/sdl/TextureImpl.h"
+#include "engine/storage/FileUtils.h"
 
 namespace frond {
 
@@ -59,13 +60,23 @@ bool readJpegSize(const unsigned char* bytes, std::size_t size, int& width, int&
 }  // namespace
 
 const RgbaPixels* Texture2D::Impl::pixels() {
-    if (!rgba.empty() || encoded.empty() || decodeFailed) return rgba.empty() ? nullptr : &rgba;
+    if (!rgba.empty() || !picture || decodeFailed) return rgba.empty() ? nullptr : &rgba;
     std::string error;
+    if (encoded.empty()) {
+        // Read again: FileUtils logs a file that has gone.
+        const Data data = FileUtils::getInstance()->getDataFromFile(sourceFile);
+        if (data.empty()) {
+            decodeFailed = true;
+            return nullptr;
+        }
+        encoded.assign(data.begin(), data.end());
+    }
     if (decodePicture(encoded.data(), encoded.size(), name, rgba, error) &&
         (rgba.width != width || rgba.height != height)) {
         rgba = {};
         error = "picture " + name + " is not the size its header says";
     }
+    if (!sourceFile.empty()) encoded = {};  // the file has them
     if (rgba.empty()) {
         decodeFailed = true;  // said once; the texture shows nothing
         log::error("Texture2D: %s", error.c_str());
@@ -75,7 +86,7 @@ const RgbaPixels* Texture2D::Impl::pixels() {
 }
 
 void Texture2D::Impl::dropReloadablePixels() {
-    if (encoded.empty()) return;
+    if (!picture) return;
     rgba = {};
     grayRgba = {};
 }
@@ -110,6 +121,7 @@ Texture2D* Texture2D::createWithImageData(const unsigned char* bytes, std::size_
         // Decoded when first drawn: a picture loaded for its size alone (headless
         // runs, layouts being checked) never is.
         auto* texture = new Texture2D();
+        texture->impl_->picture = true;
         texture->impl_->encoded.assign(bytes, bytes + size);
         texture->impl_->width = width;
         texture->impl_->height = height;
@@ -143,12 +155,18 @@ Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint32_t*
     return texture;
 }
 
+void Texture2D::setSourceFile(const std::string& path) {
+    if (impl_->picture) impl_->sourceFile = path;
+}
+
+std::size_t Texture2D::getEncodedBytes() const { return impl_->encoded.size(); }
+
 int Texture2D::getPixelsWide() const {
-    if (!impl_->encoded.empty()) return impl_->width;
+    if (impl_->picture) return impl_->width;
     return impl_->rgba.width;
 }
 int Texture2D::getPixelsHigh() const {
-    if (!impl_->encoded.empty()) return impl_->height;
+    if (impl_->picture) return impl_->height;
     return impl_->rgba.height;
 }
 

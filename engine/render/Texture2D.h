@@ -4,7 +4,9 @@
 // A PNG or JPEG keeps its compressed bytes and its header's size; its pixels are
 // decoded when first wanted (a draw, the gray copy, a pixel query) and freed again
 // once a backend has uploaded them, so memory holds the small file and the GPU
-// copy, not a third, decoded one. Pixels made in memory keep their surface. A backend uploads
+// copy, not a third, decoded one; a picture that knows its file (the TextureCache's)
+// holds only the GPU copy, and reads the file again when it must decode again. Pixels
+// made in memory keep their surface. A backend uploads
 // on first draw and keeps the upload. A grayscale copy is made on first request,
 // for the gray state of sprites and buttons: of the part drawn (one atlas frame),
 // or of the whole picture when that is what is drawn.
@@ -33,6 +35,14 @@ public:
     static Texture2D* createWithRGBA(int width, int height, const std::uint32_t* pixels, const std::string& name);
 
     ~Texture2D() override;
+
+    // A picture from createWithImageData that is the file FileUtils reads as `path`:
+    // once decoded it gives its compressed bytes back, and reads the file again
+    // when it must decode again (its upload was released, a gray copy, a pixel query).
+    // A file gone by then logs one line and the picture shows nothing.
+    void setSourceFile(const std::string& path);
+    // The compressed picture bytes it holds now.
+    std::size_t getEncodedBytes() const;
 
     int getPixelsWide() const;
     int getPixelsHigh() const;

@@ -99,6 +99,7 @@ Texture2D* TextureCache::addImageAtScale(const std::string& filename, float scal
         return nullptr;
     }
     texture->setScale(scale);
+    texture->setSourceFile(filename);
     textures_[key] = texture;
     return texture;
 }

@@ -38,7 +38,7 @@ SDL_Rect pixelsCovering(const Rect& rect, int width, int height) {
 bool isRendererAlive(std::uint64_t generation) { return liveGenerations().count(generation) != 0; }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, View* view)
-    : renderer_(renderer), target_(target), view_(view), generation_(nextGeneration++) {
+    : renderer_(renderer), target_(target), view_(view), generation_(nextGeneration++), cpuFlush_(renderer) {
     liveGenerations().insert(generation_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     canKeepPictures_ = rendererCanKeepPictures(renderer_);
@@ -51,7 +51,12 @@ SdlRenderer* SdlRenderer::createForWindow(SDL_Window* window, View* view) {
         log::error("SdlRenderer: cannot create a renderer (%s)", SDL_GetError());
         return nullptr;
     }
-    return new SdlRenderer(renderer, nullptr, view);
+    auto* created = new SdlRenderer(renderer, nullptr, view);
+    if (created->cpuFlush_.isActive()) {
+        log::info("SdlRenderer: a CPU rasteriser; pending draws go to it every %d state changes",
+                  CpuRasterFlush::kChangesPerFlush);
+    }
+    return created;
 }
 
 SdlRenderer* SdlRenderer::createOffscreen(View* view) {
@@ -100,6 +105,7 @@ void SdlRenderer::resizeOffscreen() {
     SDL_FreeSurface(target_);
     renderer_ = renderer;
     target_ = surface;
+    cpuFlush_ = CpuRasterFlush(renderer_);
     liveGenerations().erase(generation_);
     forgetUploadBytes(generation_);
     generation_ = nextGeneration++;
@@ -112,6 +118,7 @@ void SdlRenderer::beginFrame() {
     ++frame_;
     copies_ = geometries_ = 0;
     texturesUsed_.clear();
+    cpuFlush_.frameBegan();
     clipStack_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
@@ -313,6 +320,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
     }
     if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
     if (sdlTexture) noteTexture(sdlTexture);
+    else cpuFlush_.noteDraw(nullptr);
     std::vector<SDL_Vertex> sdlVertices;
     sdlVertices.reserve(vertices.size());
     for (const Vertex& v : vertices) {
@@ -332,6 +340,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
 }
 
 void SdlRenderer::noteTexture(SDL_Texture* texture) {
+    cpuFlush_.noteDraw(texture);
     if (std::find(texturesUsed_.begin(), texturesUsed_.end(), texture) == texturesUsed_.end()) {
         texturesUsed_.push_back(texture);
     }
@@ -344,6 +353,7 @@ void SdlRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Rect& 
         const Vec2 p1 = pixelOf(nodeToWorld.apply(Vec2(rect.getMaxX(), rect.getMaxY())));
         SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        cpuFlush_.noteDraw(nullptr);
         SDL_RenderFillRectF(renderer_, &r);
         ++copies_;
         return;

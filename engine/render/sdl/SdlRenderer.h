@@ -14,6 +14,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenDensity.h"
+#include "engine/render/sdl/CpuRasterFlush.h"
 
 namespace frond {
 
@@ -94,6 +95,7 @@ private:
     int copies_ = 0;
     int geometries_ = 0;
     std::vector<SDL_Texture*> texturesUsed_;
+    CpuRasterFlush cpuFlush_;
     void noteTexture(SDL_Texture* texture);
 
     struct KeptPicture {

@@ -158,7 +158,7 @@ SDL_Texture* Texture2D::Impl::grayPartFor(SDL_Renderer* renderer, std::uint64_t 
         part.y + part.h > source->height) {
         return nullptr;
     }
-    if (!decodedAlready && !encoded.empty() &&
+    if (!decodedAlready && picture &&
         std::find(keptForFrame().begin(), keptForFrame().end(), this) == keptForFrame().end()) {
         keptForFrame().push_back(this);
     }

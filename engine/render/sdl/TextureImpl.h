@@ -39,8 +39,12 @@ struct Texture2D::Impl {
     // A PNG or JPEG keeps its file's bytes and is decoded only when its pixels are
     // wanted; once uploaded, the pixels are freed again (the GPU copy is what draws)
     // and decoded anew if another renderer, the gray copy or a pixel query needs
-    // them. Pixels made in memory (text) keep their surface.
+    // them. Pixels made in memory (text) keep their surface. A picture that knows
+    // its file gives the file's bytes back once decoded and reads them again when
+    // it must decode again.
+    bool picture = false;  // decoded from PNG or JPEG bytes
     std::vector<unsigned char> encoded;
+    std::string sourceFile;  // read again when `encoded` is empty
     std::string name;  // for the log line of a late decoding failure
     int width = 0, height = 0;
     bool decodeFailed = false;

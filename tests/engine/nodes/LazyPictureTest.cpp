@@ -3,7 +3,9 @@
 // query still see the picture, and a PNG damaged past its header says so once
 // when first drawn and then shows nothing. At a scene change the pictures the new
 // scene does not draw give their uploads back before the new ones are uploaded,
-// and show again when drawn again.
+// and show again when drawn again. A picture from the cache gives its file's bytes
+// back once decoded and reads the file again when it must decode again; a file gone
+// by then is said once and the picture shows nothing.
 
 #include <filesystem>
 #include <initializer_list>
@@ -13,6 +15,7 @@
 
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "NodeTestSupport.h"
@@ -115,6 +118,65 @@ TEST_F(LazyPictureTest, ASceneChangeGivesTheOldPicturesBackBeforeUploadingTheNew
     EXPECT_EQ(canvas_.renderer()->getPeakUploadedBytes(), shown);  // never the two screens' pictures at once
     director->setDrawEveryFrame(false);
     EXPECT_TRUE(log_.errors().empty());
+}
+
+TEST_F(LazyPictureTest, APictureFromTheCacheReadsItsFileAgainWhenItsSceneReturns) {
+    Director* director = Director::getInstance();
+    director->setDrawEveryFrame(true);
+    RefPtr<Texture2D> texture = TextureCache::getInstance()->addImage("ui/test/Quad_Colors.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_GT(texture->getEncodedBytes(), 0u);  // read for its size; not decoded yet
+    auto sceneWithPicture = [&texture] {
+        Scene* next = Scene::create();
+        Sprite* sprite = Sprite::createWithTexture(texture.get());
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setScale(2);
+        next->addChild(sprite);
+        return next;
+    };
+    director->replaceScene(sceneWithPicture());
+    step(1.0f / 60);
+    EXPECT_EQ(texture->getEncodedBytes(), 0u);  // decoded, uploaded: the file keeps the bytes
+    EXPECT_EQ(canvas_.renderer()->getUploadedBytes(), 16u * 16 * 4);
+    director->replaceScene(Scene::create());
+    step(1.0f / 60);
+    EXPECT_EQ(canvas_.renderer()->getUploadedBytes(), 0u);
+    director->replaceScene(sceneWithPicture());
+    step(1.0f / 60);
+    canvas_.draw();
+    director->setDrawEveryFrame(false);
+    EXPECT_EQ(canvas_.at(4, 28), kRed);
+    EXPECT_EQ(canvas_.at(28, 4), kYellow);
+    EXPECT_EQ(texture->getPixel(0, 0), kRed);  // decoded once more from the file
+    EXPECT_EQ(texture->getEncodedBytes(), 0u);
+    EXPECT_TRUE(log_.errors().empty());
+}
+
+TEST_F(LazyPictureTest, APictureWhoseFileIsGoneWhenItMustDecodeAgainSaysSoOnceAndShowsNothing) {
+    const std::vector<unsigned char> bytes = fileBytes("ui/test/Quad_Colors.png");
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lazy-picture-gone";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "Passing.png").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    RefPtr<Texture2D> texture = TextureCache::getInstance()->addImage(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixel(0, 0), kRed);  // decodes; the bytes go back to the file
+    Sprite* sprite = Sprite::createWithTexture(texture.get());
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setScale(2);
+    scene()->addChild(sprite);
+    canvas_.draw();  // uploaded: the decoded pixels go too
+    EXPECT_EQ(canvas_.at(4, 28), kRed);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(texture->getPixel(0, 0), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(texture->getPixel(1, 1), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(log_.errors().size(), 1u);
+    EXPECT_EQ(log_.count("FileUtils: cannot open " + path), 1);
+    canvas_.draw();  // the upload made before still draws
+    EXPECT_EQ(canvas_.at(4, 28), kRed);
 }
 
 TEST_F(LazyPictureTest, EveryShippedPictureHasTheSizeItsHeaderSays) {
