@@ -49,6 +49,41 @@ struct HandleCloser {
     }
 };
 
+std::uint32_t readBE32(const unsigned char* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+// Whether the stream opens with an encoder's header frame ("Xing" or "Info") that
+// states its frame count and byte count, and the file holds all those bytes. Then
+// libmpg123 knows the length from that frame alone; a cut-off file, or one without
+// the frame, must be walked frame by frame.
+bool hasWholeHeaderFrame(const Data& bytes) {
+    std::size_t pos = 0;
+    if (bytes.size() >= 10 && std::memcmp(bytes.data(), "ID3", 3) == 0) {
+        const std::size_t tagSize =
+            (bytes[6] & 0x7F) << 21 | (bytes[7] & 0x7F) << 14 | (bytes[8] & 0x7F) << 7 | (bytes[9] & 0x7F);
+        pos = 10 + tagSize + ((bytes[5] & 0x10) ? 10 : 0);  // a footer repeats the header
+    }
+    if (pos + 4 > bytes.size()) return false;
+    const unsigned char* frame = &bytes[pos];
+    const bool sync = frame[0] == 0xFF && (frame[1] & 0xE0) == 0xE0;
+    const int version = (frame[1] >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const bool layer3 = ((frame[1] >> 1) & 3) == 1;
+    const bool hasCrc = (frame[1] & 1) == 0;
+    if (!sync || version == 1 || !layer3 || hasCrc) return false;
+    const bool mono = (frame[3] >> 6) == 3;
+    const std::size_t sideInfo = version == 3 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    const std::size_t tag = pos + 4 + sideInfo;
+    if (tag + 16 > bytes.size()) return false;
+    if (std::memcmp(&bytes[tag], "Xing", 4) != 0 && std::memcmp(&bytes[tag], "Info", 4) != 0) return false;
+    const std::uint32_t flags = readBE32(&bytes[tag + 4]);
+    constexpr std::uint32_t kFrameCount = 1, kByteCount = 2;
+    if ((flags & (kFrameCount | kByteCount)) != (kFrameCount | kByteCount)) return false;
+    const std::uint32_t frames = readBE32(&bytes[tag + 8]);
+    const std::uint32_t streamBytes = readBE32(&bytes[tag + 12]);
+    return frames > 0 && streamBytes > 0 && streamBytes <= bytes.size() - pos;
+}
+
 }  // namespace
 
 std::optional<double> readWavLength(const Data& bytes) {
@@ -90,8 +125,9 @@ std::optional<double> readMp3Length(const Data& bytes) {
     long rate = 0;
     int channels = 0, encoding = 0;
     if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) != MPG123_OK || rate <= 0) return std::nullopt;
-    // Without an encoder's header frame only walking every frame tells the length.
-    if (mpg123_scan(handle.get()) != MPG123_OK) return std::nullopt;
+    // Without a whole encoder's header frame only walking every frame tells the length (the
+    // walk costs more than all the rest of a start-up's sound reading).
+    if (!hasWholeHeaderFrame(bytes) && mpg123_scan(handle.get()) != MPG123_OK) return std::nullopt;
     const off_t samples = mpg123_length(handle.get());
     if (samples < 0) return std::nullopt;
     return static_cast<double>(samples) / static_cast<double>(rate);

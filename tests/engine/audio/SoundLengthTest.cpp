@@ -56,6 +56,8 @@ TEST(SoundLengthTest, DamagedInputIsMeasuredOrRefused) {
         {"stray sync bytes", Data{0xFF, 0xFB, 0x90, 0x00, 'x', 'y', 'z', 0xFF, 0x00}, false, 0},
         // A cut-off WAV plays the samples it still holds (44-byte header, 2 bytes a sample).
         {"half a WAV", Data(wav.begin(), wav.begin() + 44 + 4410 * 2), true, 0.1},
+        // A cut-off MP3 plays the frames it still holds (three of 1152 samples), not what its header says.
+        {"half an MP3", Data(mp3.begin(), mp3.begin() + mp3.size() / 2), true, 3 * 1152 / 44100.0},
         // ID3v2 tag of 10 + 20 bytes in front of the stream: skipped.
         {"tagged MP3", [&] {
              Data tagged{'I', 'D', '3', 3, 0, 0, 0, 0, 0, 20};
