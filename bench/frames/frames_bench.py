@@ -7,6 +7,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 GAME, OUT = sys.argv[1], sys.argv[2]
@@ -98,8 +99,17 @@ def first_present(command, env):
 
 
 def whole_run(command, env):
+    # A blocking wait: waiting with a timeout polls with doubling sleeps (0.5, 1, 2, 4,
+    # 8 ms ...), which would round a run of a few milliseconds up to 7.5 or 15.5 ms.
+    # The timer only kills a run that hangs.
     start = time.monotonic()
-    subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    guard = threading.Timer(30, proc.kill)
+    guard.start()
+    try:
+        proc.wait()
+    finally:
+        guard.cancel()
     return time.monotonic() - start
 
 
