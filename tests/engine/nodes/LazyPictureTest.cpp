@@ -31,6 +31,18 @@ protected:
         Data data = FileUtils::getInstance()->getDataFromFile(name);
         return std::vector<unsigned char>(data.begin(), data.end());
     }
+    // The 16 x 16 test picture from the bottom-left corner at twice its size, so its
+    // quarters can be read at (4, 28) and (28, 4).
+    static Sprite* doubledAtCorner(Sprite* sprite) {
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setScale(2);
+        return sprite;
+    }
+    static Scene* sceneShowing(Sprite* sprite) {
+        Scene* next = Scene::create();
+        next->addChild(doubledAtCorner(sprite));
+        return next;
+    }
 };
 
 TEST_F(LazyPictureTest, TheSizeComesFromTheHeaderAndTheDrawShowsThePicture) {
@@ -41,10 +53,7 @@ TEST_F(LazyPictureTest, TheSizeComesFromTheHeaderAndTheDrawShowsThePicture) {
     EXPECT_EQ(texture->getPixelsWide(), 16);
     EXPECT_EQ(texture->getPixelsHigh(), 16);
 
-    Sprite* sprite = Sprite::createWithTexture(texture.get());
-    sprite->setAnchorPoint(Vec2(0, 0));
-    sprite->setScale(2);
-    scene()->addChild(sprite);
+    scene()->addChild(doubledAtCorner(Sprite::createWithTexture(texture.get())));
     canvas_.draw();
     EXPECT_EQ(canvas_.at(4, 28), kRed);  // top-left quarter
     // Drawn again after its pixels were given back: the upload is what draws.
@@ -63,10 +72,7 @@ TEST_F(LazyPictureTest, APictureDamagedPastItsHeaderSaysSoOnceWhenFirstDrawn) {
     // The header check sees the missing end marker at once; nothing is decoded yet.
     EXPECT_EQ(log_.errors().size(), 1u);
     EXPECT_EQ(log_.count("Texture2D: picture Cut.png is cut short"), 1);
-    Sprite* sprite = Sprite::createWithTexture(texture.get());
-    sprite->setAnchorPoint(Vec2(0, 0));
-    sprite->setScale(2);
-    scene()->addChild(sprite);
+    scene()->addChild(doubledAtCorner(Sprite::createWithTexture(texture.get())));
     canvas_.draw();
     canvas_.draw();
     EXPECT_EQ(log_.count("Texture2D: cannot decode picture Cut.png"), 1);
@@ -76,14 +82,7 @@ TEST_F(LazyPictureTest, APictureDamagedPastItsHeaderSaysSoOnceWhenFirstDrawn) {
 TEST_F(LazyPictureTest, APictureLeftBehindByASceneChangeShowsAgainWhenItsSceneReturns) {
     Director* director = Director::getInstance();
     director->setDrawEveryFrame(true);
-    auto sceneWithPicture = [] {
-        Scene* next = Scene::create();
-        Sprite* sprite = Sprite::create("ui/test/Quad_Colors.png");
-        sprite->setAnchorPoint(Vec2(0, 0));
-        sprite->setScale(2);
-        next->addChild(sprite);
-        return next;
-    };
+    auto sceneWithPicture = [] { return sceneShowing(Sprite::create("ui/test/Quad_Colors.png")); };
     director->replaceScene(sceneWithPicture());
     step(1.0f / 60);
     director->replaceScene(Scene::create());  // its first frame frees the picture's upload
@@ -126,14 +125,7 @@ TEST_F(LazyPictureTest, APictureFromTheCacheReadsItsFileAgainWhenItsSceneReturns
     RefPtr<Texture2D> texture = TextureCache::getInstance()->addImage("ui/test/Quad_Colors.png");
     ASSERT_NE(texture, nullptr);
     EXPECT_GT(texture->getEncodedBytes(), 0u);  // read for its size; not decoded yet
-    auto sceneWithPicture = [&texture] {
-        Scene* next = Scene::create();
-        Sprite* sprite = Sprite::createWithTexture(texture.get());
-        sprite->setAnchorPoint(Vec2(0, 0));
-        sprite->setScale(2);
-        next->addChild(sprite);
-        return next;
-    };
+    auto sceneWithPicture = [&texture] { return sceneShowing(Sprite::createWithTexture(texture.get())); };
     director->replaceScene(sceneWithPicture());
     step(1.0f / 60);
     EXPECT_EQ(texture->getEncodedBytes(), 0u);  // decoded, uploaded: the file keeps the bytes
@@ -164,10 +156,7 @@ TEST_F(LazyPictureTest, APictureWhoseFileIsGoneWhenItMustDecodeAgainSaysSoOnceAn
     RefPtr<Texture2D> texture = TextureCache::getInstance()->addImage(path);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getPixel(0, 0), kRed);  // decodes; the bytes go back to the file
-    Sprite* sprite = Sprite::createWithTexture(texture.get());
-    sprite->setAnchorPoint(Vec2(0, 0));
-    sprite->setScale(2);
-    scene()->addChild(sprite);
+    scene()->addChild(doubledAtCorner(Sprite::createWithTexture(texture.get())));
     canvas_.draw();  // uploaded: the decoded pixels go too
     EXPECT_EQ(canvas_.at(4, 28), kRed);
     std::filesystem::remove_all(folder);
